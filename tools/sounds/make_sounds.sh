@@ -93,4 +93,5 @@ for freq in 523 587 659 740 831 932; do
     i=$((i + 1))
 done
 
-echo "Sounds written to $OUT"
+python3 "$ROOT/tools/sounds/write_asset_list.py"
+echo "Sounds written to $OUT and listed in assets/xml/assets.xml"
