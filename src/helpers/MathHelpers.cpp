@@ -40,7 +40,7 @@ double MathHelpers::roundToDecimals(double value, int numDecimals) {
 std::string MathHelpers::addLeadingZero(double value) {
     const int32_t n = toInt32(value);
     if (n >= 0 && n <= 9) return "0" + std::to_string(n);
-    return std::to_string(n);
+    return numberToText(value);
 }
 
 int32_t MathHelpers::bytesToKb(double bytes) { return toInt32(bytes) >> 10; }

@@ -1,0 +1,9 @@
+#include "engine/gpu/consts/AntiAliasType.hpp"
+
+#include "errors/KelvornError.hpp"
+
+namespace quintavo {
+
+AntiAliasType::AntiAliasType() { throw KelvornError(KelvornError::DONT_INSTANCIATE); }
+
+}  // namespace quintavo
