@@ -85,17 +85,19 @@ public:
         return hasMapping<T>() ? get<T>() : instantiate<T>();
     }
     // A new T, not kept, with its dependencies: the first constructor that fits among
-    // T(Injector&, extra...), T(extra...) and T(Injector&), else T(); one made without the injector
-    // then gets inject(Injector&) when it has one.
+    // T(Injector&, extra...), T(extra...), T(Injector&) and T(); one made without the injector then
+    // gets inject(Injector&) when it has one. Commands are made with their event as the extra.
     template <class T, class... Extra>
     std::shared_ptr<T> instantiate(Extra&&... extra) {
         if constexpr (std::constructible_from<T, Injector&, Extra...>) {
             return std::make_shared<T>(*this, std::forward<Extra>(extra)...);
         } else if constexpr (std::constructible_from<T, Extra...>) {
             return injected(std::make_shared<T>(std::forward<Extra>(extra)...));
-        } else {
-            static_assert(std::constructible_from<T, Injector&>, "no constructor of T fits the injector");
+        } else if constexpr (std::constructible_from<T, Injector&>) {
             return std::make_shared<T>(*this);
+        } else {
+            static_assert(std::default_initializable<T>, "no constructor of T fits the injector");
+            return injected(std::make_shared<T>());
         }
     }
 
