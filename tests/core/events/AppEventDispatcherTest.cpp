@@ -73,26 +73,35 @@ TEST_F(AppEventDispatcherTest, AListenerMayRemoveItselfWhileItRuns) {
     EXPECT_EQ(calls, std::vector<std::string>{"once"});
 }
 
-TEST_F(AppEventDispatcherTest, AListenerWhoseOwnerIsGoneIsNeverCalled) {
-    struct Owner {
-        int calls = 0;
-    };
-    auto owner = std::make_shared<Owner>();
-    Owner* raw = owner.get();
-    // The first listener drops the owner during the dispatch; the owner's own listener is skipped.
-    bus.addEventListener(SLEEP, [&](const PooledEvent&) { owner.reset(); });
-    bus.addEventListener(SLEEP, [raw](const PooledEvent&) { ++raw->calls; }, owner);
-    dispatch(SLEEP);
-    EXPECT_EQ(owner, nullptr);
+// Notes its own end.
+struct Watched {
+    explicit Watched(bool& gone) : gone(gone) {}
+    ~Watched() { gone = true; }
+    bool& gone;
+};
 
-    auto survivor = std::make_shared<Owner>();
-    Owner* survivorRaw = survivor.get();
-    bus.addEventListener(WAKEUP, [&survivor, survivorRaw](const PooledEvent&) {
-        survivor.reset();      // the last outside reference goes inside the owner's own call
-        ++survivorRaw->calls;  // still alive until the call returns
-    }, survivor);
-    dispatch(WAKEUP);
-    EXPECT_EQ(survivor, nullptr);
+TEST_F(AppEventDispatcherTest, AListenerWhoseOwnerIsGoneIsNeverCalled) {
+    bool gone = false;
+    auto owner = std::make_shared<Watched>(gone);
+    // An earlier listener drops the owner during the dispatch; the owner's own listener is skipped.
+    bus.addEventListener(SLEEP, [&](const PooledEvent&) { owner.reset(); });
+    bus.addEventListener(SLEEP, note("owned"), owner);
+    dispatch(SLEEP);
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(AppEventDispatcherTest, AnOwnerLivesUntilItsListenerReturns) {
+    bool gone = false;
+    bool goneDuringItsCall = true;
+    auto owner = std::make_shared<Watched>(gone);
+    bus.addEventListener(SLEEP, [&](const PooledEvent&) {
+        owner.reset();  // the last outside reference goes inside the owner's own call
+        goneDuringItsCall = gone;
+    }, owner);
+    dispatch(SLEEP);
+    EXPECT_FALSE(goneDuringItsCall);
+    EXPECT_TRUE(gone);
 }
 
 TEST_F(AppEventDispatcherTest, ANestedDispatchCompletesBeforeTheOuterGoesOn) {
