@@ -121,9 +121,11 @@ TEST(AppConfigTables, KeepTheAppsLifetimesAndOrder) {
         if (row.madeAtOnce) atOnce.insert(row.interfaceName);
     }
     EXPECT_EQ(perInjection,
-              (std::set<std::string>{"ICloudsMover", "IAnimationHandler", "IAnimationLevelClear", "ICompoundCenter"}));
+              (std::set<std::string>{"ICloudsMover", "IAnimationHandler", "IAnimationLevelClear",
+                                     "ICompoundCenter"}));
     EXPECT_EQ(destroyed,
-              (std::set<std::string>{"IVersionChecker", "IFilesCleanup", "IMovieLoader", "IRasterizer", "IFilesSaver"}));
+              (std::set<std::string>{"IVersionChecker", "IFilesCleanup", "IMovieLoader", "IRasterizer",
+                                     "IFilesSaver"}));
     EXPECT_EQ(atOnce, (std::set<std::string>{"IAppEventDispatcher", "IAppCommandMap"}));
 
     const auto& commands = AppConfig::commandRows();

@@ -37,7 +37,9 @@ void AppCommandMap::run(const PooledEvent& event) {
         _mappings.erase(found);
     }
     const auto command = (*factory)(_injector, event);
-    if (!command) throw platform::InjectorError("AppCommandMap: the factory for " + event.type() + " made no command");
+    if (!command) {
+        throw platform::InjectorError("AppCommandMap: the factory for " + event.type() + " made no command");
+    }
     command->execute();
 }
 

@@ -202,9 +202,8 @@ TEST(Injector, AFactoryErrorReachesTheCallerAndTheNextRequestTriesAgain) {
 
 TEST(Injector, MarkingATypeWithoutDestroyIsRefusedAtMapping) {
     Injector injector;
-    EXPECT_THROW(
-        injector.mapSingleton<IOther>([](Injector&) { return std::make_shared<IOther>(); }, Injector::OnUnmap::Destroy),
-        InjectorError);
+    const Injector::Factory<IOther> factory = [](Injector&) { return std::make_shared<IOther>(); };
+    EXPECT_THROW(injector.mapSingleton<IOther>(factory, Injector::OnUnmap::Destroy), InjectorError);
     EXPECT_FALSE(injector.hasMapping<IOther>());
 }
 
