@@ -99,7 +99,8 @@ TEST_F(SdlMixerAudioTest, ARunFromAPositionEndsOnceAfterAllItsPasses) {
     const Uint64 started = SDL_GetTicks64();
     pumpUntil([&] { return ends > 0; });
     EXPECT_EQ(ends, 1);
-    EXPECT_GE(SDL_GetTicks64() - started, 140u) << "30 ms of the first pass and two whole passes";
+    // 150 ms of sound: the rest of the first pass and two whole ones; the mixer works one buffer ahead.
+    EXPECT_GE(SDL_GetTicks64() - started, 120u);
 }
 
 TEST_F(SdlMixerAudioTest, AStoppedOrReplacedPassSendsNoNotice) {
