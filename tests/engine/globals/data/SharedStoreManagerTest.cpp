@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "loggers/LoggerFactory.hpp"
-#include "support/RecordingLogTarget.hpp"
+#include "support/RecordedLogging.hpp"
 #include "support/store/TemporaryFolder.hpp"
 
 namespace quintavo {
@@ -16,19 +15,10 @@ namespace fs = std::filesystem;
 
 class SharedStoreManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LoggerFactory::initialize(LoggerLevels::ALL);
-        LoggerFactory::addTarget(log);
-    }
-    void TearDown() override { LoggerFactory::destroy(); }
-
     fs::path storeFile() const { return folder.path() / "store" / "Quintavo.json"; }
     json onDisk() const { return test::TemporaryFolder::readJson(storeFile()); }
     void writeOnDisk(const std::string& text) const { test::TemporaryFolder::write(storeFile(), text); }
-    bool logged(const std::string& prefix) const {
-        return std::any_of(log->lines.begin(), log->lines.end(),
-                           [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-    }
+    bool logged(const std::string& prefix) const { return logging.hasPrefix(prefix); }
     std::vector<std::string> storeFolderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(storeFile().parent_path()))
@@ -37,8 +27,8 @@ protected:
         return names;
     }
 
+    test::RecordedLogging logging;
     test::TemporaryFolder folder;
-    std::shared_ptr<test::RecordingLogTarget> log = std::make_shared<test::RecordingLogTarget>();
 };
 
 constexpr const char* LOAD_ERROR_LINE = "[SharedStoreManager] [ERROR] FATAL!!!! Couldn't load data from sharedStore";
@@ -49,7 +39,7 @@ TEST_F(SharedStoreManagerTest, FirstLaunchWritesAnEmptyTableAtOnce) {
     SharedStoreManager store("Quintavo", folder.path());
     EXPECT_EQ(onDisk(), json({{"sharedData", json::object()}}));
     EXPECT_EQ(store.getData("volume"), std::nullopt);
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(logging.lines().empty());
 }
 
 TEST_F(SharedStoreManagerTest, ValuesRoundTripThroughANewManagerWithTheirTypes) {
@@ -120,7 +110,7 @@ TEST_F(SharedStoreManagerTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpt
     const char* contents[] = {"{\"sharedData\": {\"volume\": 1", "[1, 2]", "", "\"text\"", R"({"sharedData": 5})"};
     for (const char* content : contents) {
         SCOPED_TRACE(content);
-        log->lines.clear();
+        logging.lines().clear();
         fs::remove(storeFile().string() + ".corrupt");
         writeOnDisk(content);
         SharedStoreManager store("Quintavo", folder.path());
@@ -177,7 +167,7 @@ TEST_F(SharedStoreManagerTest, AStoreThatCannotBeOpenedRefusesEveryWrite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log->lines.clear();
+        logging.lines().clear();
         if (c.fileIsAFolder) fs::create_directories(storeFile());
         SharedStoreManager store(c.storeName, folder.path());
         EXPECT_TRUE(logged(LOAD_ERROR_LINE));
