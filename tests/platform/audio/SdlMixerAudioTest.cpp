@@ -17,6 +17,7 @@ std::vector<uint8_t> sineWav(int durationMs, int rate = 22050) {
     const uint32_t frames = static_cast<uint32_t>(rate) * static_cast<uint32_t>(durationMs) / 1000;
     const uint32_t dataBytes = frames * 2;
     std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
     auto put = [&out](const void* data, size_t size) {
         const auto* bytes = static_cast<const uint8_t*>(data);
         out.insert(out.end(), bytes, bytes + size);
