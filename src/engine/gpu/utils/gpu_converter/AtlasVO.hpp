@@ -9,8 +9,8 @@ namespace quintavo {
 
 // One atlas document (`TextureAtlas`): the image it belongs to and its regions in packing order.
 struct AtlasVO {
-    std::string imagePath;  // "atlas" + index + ".png" once stored; empty before
-    std::vector<SubTextureVO> subTextures;
+    std::string imagePath{};  // "atlas" + index + ".png" once stored; empty before
+    std::vector<SubTextureVO> subTextures{};
 
     bool operator==(const AtlasVO&) const = default;
 

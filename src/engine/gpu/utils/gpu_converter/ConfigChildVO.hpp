@@ -21,7 +21,7 @@ struct ConfigChildVO {
 
     // A tracked child's state in one frame of an "animation".
     struct FrameChildVO {
-        std::string name;  // the child's export name
+        std::string name{};  // the child's export name
         double x = 0;
         double y = 0;
         double rotation = 0;
@@ -35,13 +35,13 @@ struct ConfigChildVO {
     // One frame of an "animation". The writer numbers frames by their place in the list; `id`
     // holds the number read from a document (its `ID` text) and is not written.
     struct FrameVO {
-        std::string id;
-        std::vector<FrameChildVO> children;
+        std::string id{};
+        std::vector<FrameChildVO> children{};
         bool operator==(const FrameVO&) const = default;
     };
 
-    std::string type;
-    std::string name;  // the export name, not the path
+    std::string type{};
+    std::string name{};  // the export name, not the path
     double x = 0;
     double y = 0;
     double pivotX = 0;
@@ -49,23 +49,23 @@ struct ConfigChildVO {
     double scaleX = 1;
     double scaleY = 1;
 
-    std::string textureName;    // "image"
-    std::string texturePrefix;  // "clip": the clip's path
+    std::string textureName{};    // "image"
+    std::string texturePrefix{};  // "clip": the clip's path
     double fps = 0;             // "clip", "animation"
 
     // "textfield"
     double width = 0;
     double height = 0;
-    std::string fontName;  // the face of its bitmap font: font name + "_" + point size
+    std::string fontName{};  // the face of its bitmap font: font name + "_" + point size
     int32_t fontSize = 0;
     uint32_t fontColor = 0;  // 0xRRGGBB
-    std::string fontAlign;
-    std::string text;
+    std::string fontAlign{};
+    std::string text{};
 
-    std::vector<FrameVO> frames;  // "animation"
-    std::vector<FillVO> fills;    // "fillsimple"
+    std::vector<FrameVO> frames{};  // "animation"
+    std::vector<FillVO> fills{};    // "fillsimple"
 
-    std::vector<ConfigChildVO> children;  // exported nodes inside it, in walk order
+    std::vector<ConfigChildVO> children{};  // exported nodes inside it, in walk order
 
     bool operator==(const ConfigChildVO&) const = default;
 };

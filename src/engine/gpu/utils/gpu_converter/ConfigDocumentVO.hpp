@@ -14,11 +14,11 @@ struct ConfigDocumentVO {
     static constexpr const char* VERSION = "1.0.0a";
 
     std::string version = VERSION;
-    std::string name;  // the module's index in the run
+    std::string name{};  // the module's index in the run
     double scaleX = 1;  // the run's export scale, written unrounded
     double scaleY = 1;
-    std::vector<ConfigChildVO> children;
-    std::vector<FontVO> fonts;
+    std::vector<ConfigChildVO> children{};
+    std::vector<FontVO> fonts{};
 
     bool operator==(const ConfigDocumentVO&) const = default;
 };

@@ -24,11 +24,11 @@ struct FontVO {
         bool operator==(const CharVO&) const = default;
     };
 
-    std::string textureID;  // the font sheet's region name
-    std::string face;       // the name text fields know the font by
+    std::string textureID{};  // the font sheet's region name
+    std::string face{};       // the name text fields know the font by
     int32_t size = 0;
     int32_t lineHeight = 0;
-    std::vector<CharVO> chars;
+    std::vector<CharVO> chars{};
 
     bool operator==(const FontVO&) const = default;
 

@@ -9,7 +9,7 @@ namespace quintavo {
 // shown in: the frame's top-left is at (frameX, frameY) from the region's own top-left, so a
 // clip frame smaller than the clip's union box has frameX and frameY of 0 or below.
 struct SubTextureVO {
-    std::string name;
+    std::string name{};
     int32_t x = 0;
     int32_t y = 0;
     int32_t width = 0;
