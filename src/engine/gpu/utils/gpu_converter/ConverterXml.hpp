@@ -29,11 +29,11 @@ public:
     // offset, and returns false.
     static bool parse(const std::string& text, pugi::xml_document& into, ILogger& logger, const std::string& what);
 
-    // Setters append the attribute, or replace the value of one the element already has.
     // True when the node is an element named name; otherwise logs at ERROR that the root of what
     // is something else.
     static bool isRootNamed(const pugi::xml_node& node, const char* name, ILogger& logger, const std::string& what);
 
+    // Setters append the attribute, or replace the value of one the element already has.
     static void setText(pugi::xml_node node, const char* name, const std::string& text);
     static void setNumber(pugi::xml_node node, const char* name, double value);
     static void setRounded(pugi::xml_node node, const char* name, double value, int decimals);
