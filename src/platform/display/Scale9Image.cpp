@@ -75,12 +75,9 @@ void Scale9Image::build() {
                                                  (part.top() - covered.y) / covered.height);
             const Point uv1 = _texture->sourceUV((part.right() - covered.x) / covered.width,
                                                  (part.bottom() - covered.y) / covered.height);
-            const int base = static_cast<int>(_vertices.size());
-            _vertices.push_back({x0, y0, uv0.x, uv0.y, _color, 1});
-            _vertices.push_back({x1, y0, uv1.x, uv0.y, _color, 1});
-            _vertices.push_back({x0, y1, uv0.x, uv1.y, _color, 1});
-            _vertices.push_back({x1, y1, uv1.x, uv1.y, _color, 1});
-            _indices.insert(_indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+            const Vertex corners[4] = {{x0, y0, uv0.x, uv0.y, _color, 1}, {x1, y0, uv1.x, uv0.y, _color, 1},
+                                       {x0, y1, uv0.x, uv1.y, _color, 1}, {x1, y1, uv1.x, uv1.y, _color, 1}};
+            appendQuad(corners, _vertices, _indices);
         }
     }
     _valid = true;

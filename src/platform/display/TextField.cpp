@@ -268,14 +268,12 @@ void TextField::layout() const {
         const float top = (static_cast<float>(p.line) * lineHeight + p.glyph->yOffset + dy) * scale;
         Vertex corners[4];
         texture.fillQuad(corners, texture.width() * scale, texture.height() * scale);
-        const int base = static_cast<int>(_vertices.size());
         for (Vertex& v : corners) {
             v.x += left;
             v.y += top;
             v.color = _color;
-            _vertices.push_back(v);
         }
-        _indices.insert(_indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+        appendQuad(corners, _vertices, _indices);
         const Rectangle glyphBox{left, top, texture.width() * scale, texture.height() * scale};
         _textBounds = first ? glyphBox : _textBounds.unionWith(glyphBox);
         first = false;

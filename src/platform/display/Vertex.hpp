@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/display/Rectangle.hpp"
 
@@ -18,6 +19,14 @@ struct Vertex {
     uint32_t color = 0xFFFFFF;
     float alpha = 1;
 };
+
+// Appends a quad (corners 0 top left, 1 top right, 2 bottom left, 3 bottom right) as two
+// triangles to an indexed vertex list.
+inline void appendQuad(const Vertex (&corners)[4], std::vector<Vertex>& vertices, std::vector<int>& indices) {
+    const int base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+    indices.insert(indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+}
 
 // The box around the positions of `count` vertices (empty at the origin for none).
 inline Rectangle boundsOfVertices(const Vertex* vertices, size_t count) {
