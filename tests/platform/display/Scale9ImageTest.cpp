@@ -6,13 +6,15 @@
 namespace quintavo::platform::test {
 namespace {
 
-// A 6 x 6 texture cut by the grid (2, 2, 2, 2): red corners, green edges, a blue centre.
+// A 6 x 6 texture cut by the grid (2, 2, 2, 2): red corners on the left, yellow on the right,
+// green edges, a blue centre.
 class Scale9ImageTest : public ::testing::Test {
 protected:
     std::shared_ptr<Scale9Image> makeImage() {
         Bitmap bitmap(6, 6, 0xFF00FF00);
-        for (int x : {0, 4}) {
-            for (int y : {0, 4}) bitmap.fillRect(x, y, 2, 2, 0xFFFF0000);
+        for (int y : {0, 4}) {
+            bitmap.fillRect(0, y, 2, 2, 0xFFFF0000);
+            bitmap.fillRect(4, y, 2, 2, 0xFFFFFF00);
         }
         bitmap.fillRect(2, 2, 2, 2, 0xFF0000FF);
         auto image = Scale9Image::create(Texture::fromBitmap(scene.context, bitmap), {2, 2, 2, 2});
@@ -37,7 +39,7 @@ TEST_F(Scale9ImageTest, ResizingStretchesTheMiddleAndKeepsTheCorners) {
         uint32_t color;
     };
     for (const Probe& p : {Probe{0, 0, 0xFF0000}, Probe{1, 1, 0xFF0000}, Probe{2, 0, 0x00FF00}, Probe{17, 1, 0x00FF00},
-                           Probe{18, 0, 0xFF0000}, Probe{19, 11, 0xFF0000}, Probe{0, 9, 0x00FF00}, Probe{0, 10, 0xFF0000},
+                           Probe{18, 0, 0xFFFF00}, Probe{19, 11, 0xFFFF00}, Probe{0, 9, 0x00FF00}, Probe{0, 10, 0xFF0000},
                            Probe{2, 2, 0x0000FF}, Probe{17, 9, 0x0000FF}, Probe{10, 11, 0x00FF00}, Probe{20, 5, 0x000000}}) {
         EXPECT_EQ(scene.rgb(p.x, p.y), p.color) << p.x << "," << p.y;
     }
@@ -49,7 +51,7 @@ TEST_F(Scale9ImageTest, SmallerThanItsCornersTheCornersShrinkAndTheMiddleGoes) {
     scene.stage->addChild(image);
     scene.render();
     EXPECT_EQ(scene.rgb(0, 0), 0xFF0000u);
-    EXPECT_EQ(scene.rgb(1, 0), 0xFF0000u);
+    EXPECT_EQ(scene.rgb(1, 0), 0xFFFF00u);
     EXPECT_EQ(scene.rgb(0, 3), 0x00FF00u);
     EXPECT_EQ(scene.rgb(1, 3), 0x00FF00u);
     EXPECT_EQ(scene.rgb(2, 0), 0x000000u);

@@ -94,6 +94,7 @@ TEST_F(TextFieldTest, LinesBreakAtLineBreaksAndWrapAtSpaces) {
     };
     const Case cases[] = {
         {"AB AB", 10, 100, 2, {0, 0, 8, 14}},    // the second word moves down, the space is dropped
+        {"AB AB", 16, 100, 2, {0, 0, 8, 14}},    // the whole word moves, not just the letter past the edge
         {"AB AB", 20, 100, 1, {0, 0, 19, 6}},    // fits
         {"AAAA", 6, 100, 4, {0, 0, 3, 30}},      // a word wider than the line breaks between letters
         {"A\nB", 100, 100, 2, {0, 0, 4, 14}},    // "\n" always breaks
