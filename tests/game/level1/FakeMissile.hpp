@@ -52,7 +52,11 @@ public:
     const platform::PhysicsBody& body() const override { return _body; }
     IMissileImage& view() override { return image; }
     double velocityAngle() const override { return angle; }
-    std::string toString() const override { return "M" + std::to_string(_number); }
+    std::string toString() const override {
+        std::string text = "M";
+        text += std::to_string(_number);
+        return text;
+    }
 
     // Flying in a direction, in degrees, with the image where the body is.
     void flying(double degrees) { angle = degrees * 3.14159265358979323846 / 180; }

@@ -196,9 +196,14 @@ void CompoundCenter::findBestSpotAndSetPosition(const MissilePtr& movingMissile)
 }
 
 void CompoundCenter::removeMissilesFromPhysics(const MissileList& toRemove) {
-    std::string names;
-    for (const auto& missile : toRemove) names += (names.empty() ? "" : ",") + missile->toString();
-    _logger->debug("removeMissilesFromPhysics " + names);
+    if (_logger->passes(LoggerLevels::DEBUG)) {
+        std::string names;
+        for (const auto& missile : toRemove) {
+            if (!names.empty()) names += ',';
+            names += missile->toString();
+        }
+        _logger->debug("removeMissilesFromPhysics " + names);
+    }
     for (size_t k = 0; k < toRemove.size(); ++k) {
         const MissilePtr& missile = toRemove[k];
         std::erase(_missiles, missile);
