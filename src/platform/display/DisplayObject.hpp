@@ -5,8 +5,8 @@
 
 #include "platform/display/BlendMode.hpp"
 #include "platform/display/Matrix.hpp"
-#include "platform/display/Point.hpp"
-#include "platform/display/Rectangle.hpp"
+#include "platform/geom/Point.hpp"
+#include "platform/geom/Rectangle.hpp"
 #include "platform/events/EventDispatcher.hpp"
 
 namespace quintavo::platform {

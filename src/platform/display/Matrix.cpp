@@ -38,7 +38,7 @@ Matrix Matrix::inverted() const {
 Rectangle Matrix::transformBounds(const Rectangle& r) const {
     const Point corners[4] = {transform({r.left(), r.top()}), transform({r.right(), r.top()}),
                               transform({r.left(), r.bottom()}), transform({r.right(), r.bottom()})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Point& p : corners) {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);

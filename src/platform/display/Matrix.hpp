@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Point.hpp"
-#include "platform/display/Rectangle.hpp"
+#include "platform/geom/Point.hpp"
+#include "platform/geom/Rectangle.hpp"
 
 namespace quintavo::platform {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/display/Rectangle.hpp"
+#include "platform/geom/Rectangle.hpp"
 #include "platform/display/Vertex.hpp"
 #include "platform/image/Bitmap.hpp"
 

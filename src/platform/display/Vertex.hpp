@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/display/Rectangle.hpp"
+#include "platform/geom/Rectangle.hpp"
 
 namespace quintavo::platform {
 

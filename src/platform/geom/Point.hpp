@@ -4,7 +4,7 @@
 
 namespace quintavo::platform {
 
-// A point or a displacement in screen pixels (origin top left, y pointing down).
+// A point or a displacement in pixels (origin top left, y pointing down).
 struct Point {
     double x = 0;
     double y = 0;
