@@ -49,7 +49,12 @@ struct ArtModule {
 
     // Ids of this document's resources are written with this prefix, so that drawings of several
     // documents can share one picture.
-    std::string idPrefix() const { return "m" + std::to_string(serial) + "-"; }
+    std::string idPrefix() const {
+        std::string prefix = "m";  // built in steps: GCC 12 warns wrongly about "m" + std::string
+        prefix += std::to_string(serial);
+        prefix += '-';
+        return prefix;
+    }
     std::string artAttribute(const char* name) const { return artPrefix + name; }
     pugi::xml_node elementById(const std::string& id) const;
 };

@@ -42,7 +42,10 @@ void setTransform(pugi::xml_node node, const ArtMatrix& matrix) {
 
 std::string quotedFamily(const std::string& family) {
     const char quote = family.find('\'') == std::string::npos ? '\'' : '"';
-    return quote + family + quote;
+    std::string quoted(1, quote);
+    quoted += family;
+    quoted += quote;
+    return quoted;
 }
 
 }  // namespace
@@ -233,13 +236,19 @@ void ArtSvgWriter::copyElement(const ArtModule& module, const pugi::xml_node& fr
 }
 
 std::string ArtSvgWriter::rewriteReferences(const ArtModule& module, std::string_view value, bool href) {
-    auto note = [&](const std::string& id) {
+    // Appends the prefixed id and notes the resource for copying. (Strings are built by appending:
+    // GCC 12 warns wrongly about a literal + std::string here.)
+    auto note = [&](std::string& out, const std::string& id) {
         if (_referenced.emplace(&module, id).second) _toCopy.emplace_back(&module, id);
-        return module.idPrefix() + id;
+        out += module.idPrefix();
+        out += id;
     };
     if (href) {
         const std::string_view bare = trimmed(value);
-        return bare.starts_with('#') ? "#" + note(std::string(bare.substr(1))) : std::string(value);
+        if (!bare.starts_with('#')) return std::string(value);
+        std::string out = "#";
+        note(out, std::string(bare.substr(1)));
+        return out;
     }
     std::string out;
     size_t pos = 0;
@@ -249,7 +258,13 @@ std::string ArtSvgWriter::rewriteReferences(const ArtModule& module, std::string
         if (close == std::string_view::npos) break;
         const std::string id = urlReference(value.substr(start, close + 1 - start));
         out.append(value.substr(pos, start - pos));
-        out += id.empty() ? std::string(value.substr(start, close + 1 - start)) : "url(#" + note(id) + ")";
+        if (id.empty()) {
+            out.append(value.substr(start, close + 1 - start));
+        } else {
+            out += "url(#";
+            note(out, id);
+            out += ')';
+        }
         pos = close + 1;
     }
     out.append(value.substr(pos));
