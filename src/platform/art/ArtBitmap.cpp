@@ -1,0 +1,120 @@
+#include "platform/art/ArtBitmap.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace quintavo::platform {
+
+namespace {
+
+int clampSide(int side) {
+    if (side > ArtBitmap::MAX_SIDE) throw std::invalid_argument("ArtBitmap: side too large");
+    return std::max(side, 1);
+}
+
+uint32_t unpremultiply(uint32_t channel, uint32_t alpha) {
+    return std::min<uint32_t>(255, (channel * 255 + alpha / 2) / alpha);
+}
+
+uint32_t straight(uint32_t p, uint32_t transparentColor) {
+    const uint32_t a = p >> 24;
+    if (a == 0) return transparentColor;
+    if (a == 255) return p;
+    return (a << 24) | (unpremultiply((p >> 16) & 0xFF, a) << 16) | (unpremultiply((p >> 8) & 0xFF, a) << 8) |
+           unpremultiply(p & 0xFF, a);
+}
+
+}  // namespace
+
+ArtBitmap::ArtBitmap(int width, int height)
+    : _width(clampSide(width)),
+      _height(clampSide(height)),
+      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height)) {
+    if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(_surface);
+        throw std::bad_alloc();
+    }
+}
+
+ArtBitmap::~ArtBitmap() { cairo_surface_destroy(_surface); }
+
+std::unique_ptr<ArtBitmap> ArtBitmap::clone() const {
+    auto copy = std::make_unique<ArtBitmap>(_width, _height);
+    copy->copyPixels(*this, 0, 0, _width, _height, 0, 0);
+    copy->_transparentColor = _transparentColor;
+    return copy;
+}
+
+void ArtBitmap::fill(uint32_t rgb, double alpha) {
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    cairo_t* cr = cairo_create(_surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(_surface);
+    if (alpha == 0) _transparentColor = rgb & 0xFFFFFF;
+}
+
+void ArtBitmap::copyPixels(const ArtBitmap& src, int srcX, int srcY, int width, int height, int destX, int destY) {
+    // Clip the rectangle against the source, then against the destination.
+    if (srcX < 0) { width += srcX; destX -= srcX; srcX = 0; }
+    if (srcY < 0) { height += srcY; destY -= srcY; srcY = 0; }
+    if (destX < 0) { width += destX; srcX -= destX; destX = 0; }
+    if (destY < 0) { height += destY; srcY -= destY; destY = 0; }
+    width = std::min({width, src._width - srcX, _width - destX});
+    height = std::min({height, src._height - srcY, _height - destY});
+    if (width <= 0 || height <= 0) return;
+
+    cairo_surface_flush(src._surface);
+    cairo_surface_flush(_surface);
+    const int srcStride = cairo_image_surface_get_stride(src._surface);
+    const int dstStride = cairo_image_surface_get_stride(_surface);
+    const unsigned char* from = cairo_image_surface_get_data(src._surface) + srcY * srcStride + srcX * 4;
+    unsigned char* to = cairo_image_surface_get_data(_surface) + destY * dstStride + destX * 4;
+    for (int row = 0; row < height; ++row) {
+        std::memmove(to + row * dstStride, from + row * srcStride, static_cast<size_t>(width) * 4);
+    }
+    cairo_surface_mark_dirty(_surface);
+}
+
+uint32_t ArtBitmap::pixelPremultiplied(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    cairo_surface_flush(_surface);
+    const unsigned char* row = cairo_image_surface_get_data(_surface) + y * cairo_image_surface_get_stride(_surface);
+    uint32_t value;
+    std::memcpy(&value, row + x * 4, 4);
+    return value;
+}
+
+uint32_t ArtBitmap::pixel(int x, int y) const { return straight(pixelPremultiplied(x, y), _transparentColor); }
+
+std::vector<uint8_t> ArtBitmap::toStraightRGBA() const {
+    cairo_surface_flush(_surface);
+    const unsigned char* data = cairo_image_surface_get_data(_surface);
+    const int stride = cairo_image_surface_get_stride(_surface);
+    std::vector<uint8_t> out(static_cast<size_t>(_width) * _height * 4);
+    size_t i = 0;
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            uint32_t p;
+            std::memcpy(&p, data + y * stride + x * 4, 4);
+            p = straight(p, _transparentColor);
+            out[i++] = static_cast<uint8_t>(p >> 16);
+            out[i++] = static_cast<uint8_t>(p >> 8);
+            out[i++] = static_cast<uint8_t>(p);
+            out[i++] = static_cast<uint8_t>(p >> 24);
+        }
+    }
+    return out;
+}
+
+bool ArtBitmap::writePng(const std::string& path) const {
+    cairo_surface_flush(_surface);
+    return cairo_surface_write_to_png(_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace quintavo::platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quintavo::platform {
+
+// The fonts of the art: the font files shipped with the game are registered with fontconfig, and
+// text is measured with pango the way librsvg lays it out when it draws a text field.
+class ArtFonts final {
+public:
+    ArtFonts() = delete;
+
+    // Registers every .ttf, .otf and .ttc file directly inside the folder; returns how many were
+    // added. A missing folder adds none.
+    static int registerFolder(const std::string& folder);
+    static bool registerFile(const std::string& path);
+
+    // The family fontconfig draws for the requested one.
+    static std::string resolvedFamily(const std::string& family);
+    // Warns once per family when the requested family resolves to another font.
+    static void checkFamily(const std::string& family);
+
+    struct Metrics {
+        double ascent = 0;
+        double descent = 0;
+        std::vector<double> lineWidths;
+        double lineHeight() const { return ascent + descent; }
+    };
+    // Each line's advance width and the font's ascent and descent, in pixels, for a font size in
+    // pixels.
+    static Metrics measure(const std::vector<std::string>& lines, const std::string& family, double size);
+};
+
+}  // namespace quintavo::platform

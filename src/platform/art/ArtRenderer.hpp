@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/art/ArtBitmap.hpp"
+#include "platform/art/ArtGeometry.hpp"
+
+namespace quintavo::platform {
+
+class ArtNode;
+struct ArtDrawing;
+
+// The native stage's quality: best draws with antialiasing, low without.
+enum class ArtQuality { Best, Low };
+
+struct ArtDrawOptions {
+    // From the node's space to the bitmap's pixels; the node's own transform is not applied (draw
+    // it through node.matrix() for that).
+    ArtMatrix matrix;
+    ArtQuality quality = ArtQuality::Best;
+    // Smoothing of bitmaps inside the art when they are scaled.
+    bool smoothing = true;
+    // The node's own filters; its own alpha, visibility and colour transform are never applied, so
+    // a snapshot shows the node as the art draws it.
+    bool ownFilters = true;
+};
+
+// Draws nodes into bitmaps: the node's subtree, the resources it uses and the drawing matrix are
+// written as a small SVG document that librsvg renders into the bitmap's cairo surface, over what
+// the bitmap holds.
+class ArtRenderer final {
+public:
+    ArtRenderer() = delete;
+
+    // Throws ArtError when librsvg refuses the picture.
+    static void draw(const ArtNode& node, ArtBitmap& target, const ArtDrawOptions& options = {});
+    // The SVG document that draw renders (for diagnostics and tests).
+    static std::string fragment(const ArtNode& node, int width, int height, const ArtDrawOptions& options = {});
+    // The untransformed box of what a drawing draws, from librsvg; none when it draws nothing.
+    static std::optional<ArtRect> measure(const ArtDrawing& drawing);
+};
+
+}  // namespace quintavo::platform

@@ -1,0 +1,34 @@
+#include "platform/art/ArtShape.hpp"
+
+#include "platform/art/ArtRenderer.hpp"
+
+namespace quintavo::platform {
+
+const std::optional<ArtRect>& ArtDrawing::box() const {
+    if (!_measured) {
+        _box = ArtRenderer::measure(*this);
+        _measured = true;
+    }
+    return _box;
+}
+
+pugi::xml_node ArtModule::elementById(const std::string& id) const {
+    const auto found = elementsById.find(id);
+    return found == elementsById.end() ? pugi::xml_node() : found->second;
+}
+
+ArtShape::ArtShape(std::shared_ptr<const ArtDrawing> drawing, std::shared_ptr<const ArtModule> module)
+    : ArtNode(ArtNodeKind::Shape, std::move(module)), _drawing(std::move(drawing)) {}
+
+std::shared_ptr<ArtShape> ArtShape::create(std::shared_ptr<const ArtDrawing> drawing,
+                                           std::shared_ptr<const ArtModule> module) {
+    return std::shared_ptr<ArtShape>(new ArtShape(std::move(drawing), std::move(module)));
+}
+
+std::optional<ArtRect> ArtShape::contentBounds(const ArtMatrix& matrix, bool) const {
+    const std::optional<ArtRect>& box = _drawing->box();
+    if (!box) return std::nullopt;
+    return matrix.apply(*box);
+}
+
+}  // namespace quintavo::platform
