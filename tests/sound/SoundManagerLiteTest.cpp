@@ -66,7 +66,7 @@ TEST_F(SoundManagerLiteTest, ASoundOnAnUnknownChannelNeverPlays) {
     SoundManagerLite manager;
     add(manager, "music1", "music");
     for (int i = 0; i < 2; ++i) manager.play({"music1"});
-    EXPECT_EQ(std::count(log.target->lines.begin(), log.target->lines.end(),
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(),
                          ERROR_LINE + "Current sound 'music1' can't play because his channelID 'music' is full!!!"),
               2);
     EXPECT_TRUE(audio.starts().empty());
@@ -306,7 +306,7 @@ TEST_F(SoundManagerLiteTest, UnknownIdsAndDoubleRegistrationsAreLoggedAndChangeN
     EXPECT_EQ(manager.getSoundPosition("nothing"), 0);
 
     // stopSounds leaves the remaining ids alone once nothing plays.
-    log.target->lines.clear();
+    log.lines().clear();
     manager.play({"hit1"});
     manager.stopSounds({"hit1", "later"});
     EXPECT_FALSE(loggedError("unable to stopSound(later); Is NULL"));

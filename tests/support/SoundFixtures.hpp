@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "loggers/LoggerFactory.hpp"
-#include "support/RecordingLogTarget.hpp"
+#include "support/RecordedLogging.hpp"
 
 namespace quintavo::test {
 
@@ -21,23 +20,5 @@ inline pugi::xml_document loadSoundAssetsFixture() {
 inline pugi::xml_node menusSoundTransforms(const pugi::xml_document& document) {
     return document.child("assets").find_child_by_attribute("soundTransforms", "id", "menus");
 }
-
-// Logging with every level on and one recording target, for the life of the object.
-class RecordedLogging {
-public:
-    RecordedLogging() : target(std::make_shared<RecordingLogTarget>()) {
-        LoggerFactory::initialize(LoggerLevels::ALL);
-        LoggerFactory::addTarget(target);
-    }
-    ~RecordedLogging() { LoggerFactory::destroy(); }
-    RecordedLogging(const RecordedLogging&) = delete;
-    RecordedLogging& operator=(const RecordedLogging&) = delete;
-
-    bool has(const std::string& line) const {
-        return std::find(target->lines.begin(), target->lines.end(), line) != target->lines.end();
-    }
-
-    std::shared_ptr<RecordingLogTarget> target;
-};
 
 }  // namespace quintavo::test
