@@ -15,6 +15,8 @@ struct TweenProperty {
 // An object whose numeric properties tweens can animate by name ("x", "alpha", a field of a game
 // object...). A tween resolves each property once, when it begins, and holds the target weakly: the
 // accessors may refer to the target itself, and are only called while the target lives.
+// Display objects answer "x", "y", "scaleX", "scaleY", "alpha" and "rotation" (radians); Tween's
+// moveTo, scaleTo and fadeTo use those names.
 class ITweenTarget {
 public:
     virtual ~ITweenTarget() = default;
