@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TemporaryFolder.hpp"
+#include "support/store/TemporaryFolder.hpp"
 #include "support/TraceCapture.hpp"
 #include "platform/files/AppStorage.hpp"
 #include "platform/runtime/ZeroDelayQueue.hpp"
@@ -27,7 +27,7 @@ protected:
         return names;
     }
 
-    files_test::TemporaryFolder folder;
+    test::TemporaryFolder folder;
     fs::path root;
     ZeroDelayQueue tasks;
     ErrorGuard guard;
@@ -50,16 +50,16 @@ TEST_F(AppStorageTest, WritesReplaceWholeFilesAndLeaveNoTemporaryFileBehind) {
 }
 
 TEST_F(AppStorageTest, ListingHoldsTopLevelFilesOnly) {
-    folder.write("storage/store/Quintavo.json", "{}");
-    folder.write("storage/assets.xml", "<assets/>");
-    folder.write("storage/half.png.~writing", "interrupted write");
+    folder.put("storage/store/Quintavo.json", "{}");
+    folder.put("storage/assets.xml", "<assets/>");
+    folder.put("storage/half.png.~writing", "interrupted write");
     EXPECT_EQ(storage.listFiles(), (Names{"assets.xml"}));
     EXPECT_FALSE(storage.exists("store"));
 }
 
 TEST_F(AppStorageTest, NamesThatCouldLeaveTheFolderAreRefusedForEveryOperation) {
     quintavo::test::TraceCapture trace;
-    folder.write("outside.xml", "keep me");
+    folder.put("outside.xml", "keep me");
     const Names before = everythingUnder(folder.path());
     for (const std::string name : {"../outside.xml", "/tmp/x.xml", "store/Quintavo.json", "", ".", "..", "a\\b.xml",
                                    "x\n.xml", "a.xml.~writing"}) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TemporaryFolder.hpp"
+#include "support/store/TemporaryFolder.hpp"
 #include "support/TraceCapture.hpp"
 #include "platform/files/BundleFiles.hpp"
 
@@ -8,9 +8,9 @@ namespace quintavo::platform {
 namespace {
 
 TEST(BundleFiles, ReadsFilesBelowItsRootAndRefusesPathsThatLeaveIt) {
-    files_test::TemporaryFolder folder;
-    folder.write("app/assets/xml/assets.xml", "<assets/>");
-    folder.write("secret.txt", "outside");
+    test::TemporaryFolder folder;
+    folder.put("app/assets/xml/assets.xml", "<assets/>");
+    folder.put("secret.txt", "outside");
     BundleFiles bundle(folder.path() / "app");
 
     EXPECT_TRUE(bundle.exists("assets/xml/assets.xml"));

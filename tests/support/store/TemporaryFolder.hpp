@@ -27,6 +27,9 @@ public:
 
     const std::filesystem::path& path() const { return _path; }
 
+    // Writes a file at a path relative to the folder, making its folders.
+    void put(const std::filesystem::path& relative, const std::string& text) const { write(_path / relative, text); }
+
     static void write(const std::filesystem::path& file, const std::string& text) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/runtime/IUrlOpener.hpp"
+#include "platform/url/IUrlOpener.hpp"
 
 namespace quintavo::platform {
 
@@ -16,9 +16,7 @@ public:
     // The launcher does the opening; SDL_OpenURL unless a test gives another.
     explicit SdlUrlOpener(Launcher launcher = nullptr);
 
-    bool openUrl(const std::string& url) override;
-
-    static bool isWebAddress(const std::string& url);
+    bool open(const std::string& url) override;
 
 private:
     Launcher _launcher;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/TraceCapture.hpp"
-#include "platform/runtime/SdlUrlOpener.hpp"
+#include "platform/url/SdlUrlOpener.hpp"
 
 namespace quintavo::platform {
 namespace {
@@ -36,7 +36,7 @@ TEST(SdlUrlOpener, OpensOnlyWebAddresses) {
             launched.push_back(url);
             return true;
         });
-        EXPECT_EQ(opener.openUrl(c.url), c.opened) << c.url;
+        EXPECT_EQ(opener.open(c.url), c.opened) << c.url;
         EXPECT_EQ(launched.size(), c.opened ? 1u : 0u) << c.url;
         EXPECT_EQ(trace.lines.size(), c.opened ? 0u : 1u) << c.url;  // each refusal is logged
     }
