@@ -1,0 +1,97 @@
+#include "platform/image/PngCodec.hpp"
+
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace quintavo::platform {
+
+namespace {
+
+// No texture can be larger; a header claiming more is refused before any memory is taken.
+constexpr png_uint_32 MAX_SIDE = 16384;
+
+std::runtime_error pngError(const std::string& what, const png_image& image) {
+    return std::runtime_error(what + ": " + image.message);
+}
+
+}  // namespace
+
+Bitmap PngCodec::decode(std::span<const uint8_t> bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        throw pngError("Cannot read PNG", image);
+    }
+    if (image.width > MAX_SIDE || image.height > MAX_SIDE) {
+        png_image_free(&image);
+        throw std::runtime_error("PNG too large: " + std::to_string(image.width) + "x" + std::to_string(image.height));
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.data(), bitmap.pitch(), nullptr)) {
+        const std::runtime_error error = pngError("Cannot decode PNG", image);
+        png_image_free(&image);
+        throw error;
+    }
+    return bitmap;
+}
+
+Bitmap PngCodec::read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot open PNG file " + path);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw std::runtime_error("Cannot read PNG file " + path);
+    try {
+        return decode(bytes);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(e.what()) + " (" + path + ")");
+    }
+}
+
+std::vector<uint8_t> PngCodec::encode(const Bitmap& bitmap) {
+    if (bitmap.empty()) throw std::runtime_error("Cannot encode an empty bitmap as PNG");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bitmap.width());
+    image.height = static_cast<png_uint_32>(bitmap.height());
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.data(), bitmap.pitch(), nullptr)) {
+        throw pngError("Cannot encode PNG", image);
+    }
+    std::vector<uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.data(), bitmap.pitch(), nullptr)) {
+        throw pngError("Cannot encode PNG", image);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+void PngCodec::write(const Bitmap& bitmap, const std::string& path) {
+    const std::vector<uint8_t> bytes = encode(bitmap);
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw std::runtime_error("Cannot write PNG file " + path);
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        throw std::runtime_error("Cannot write PNG file " + path);
+    }
+}
+
+}  // namespace quintavo::platform
