@@ -3,10 +3,10 @@ the tutorial arrow, the mistakes counter and the cannon's sight."""
 import math
 
 from marbles import marble_ref, polygon, star_points
-from palette import GOLD, GOLD_DARK, MARBLE, RAINBOW, WHITE, darker, lighter
+from palette import GOLD, GOLD_DARK, MARBLE, RAINBOW, WHITE, darker, lighter, mix
 from resources import linear, radial, shared, shared_frames
 from svg import El, clip, hit_box, num, use
-from widgets import icon
+from widgets import circles_path, icon
 
 BADGE_R = 21
 
@@ -113,28 +113,25 @@ EXPLOSION_BOX = 120
 
 
 def explosion(at=(0, 0)):
-    """A bomb burst: a flash, a fireball that swells and fades, a shock ring, flying sparks and a
-    last puff of smoke. Its registration point is the blast's centre."""
-    fire = radial("explosion-fire", [(0, "#fffbe0"), (0.35, "#ffe14a"), (0.7, "#ff8a1a"), (1, "#e8401c", 0)])
-    smoke = radial("explosion-smoke", [(0, "#6f747e", 0.85), (0.6, "#8a8f99", 0.5), (1, "#8a8f99", 0)])
+    """A bomb burst: a flash, a fireball that swells, cools to smoke and fades, a shock ring and
+    flying sparks. Its registration point is the blast's centre."""
+    core = radial("explosion-core", [(0, "#ffffff"), (0.4, "#fff2a0"), (1, "#ffc21a", 0)])
     frames = []
     for k in range(EXPLOSION_FRAMES):
         t = k / (EXPLOSION_FRAMES - 1)
-        parts = [hit_box(EXPLOSION_BOX, EXPLOSION_BOX)]
-        if t > 0.35:
-            for i in range(5):
-                angle = math.radians(i * 72 + 20)
-                dist = 14 + 26 * (t - 0.35)
-                parts.append(El("circle", cx=dist * math.cos(angle), cy=dist * math.sin(angle) - 6 * t,
-                                r=10 + 14 * (t - 0.35), fill=smoke, opacity=num(min(1, (t - 0.35) * 3) * (1 - t) * 1.6)))
+        heat = max(0.0, 1 - 1.6 * max(0.0, t - 0.25))
         radius = 8 + 40 * math.sqrt(t)
-        fade = 1 if t < 0.5 else max(0, 1 - (t - 0.5) * 2)
-        puffs = [El("circle", r=radius * 0.8, fill=fire)]
-        for i in range(6):
-            angle = math.radians(i * 60 + 25 * t)
-            puffs.append(El("circle", cx=radius * 0.42 * math.cos(angle), cy=radius * 0.42 * math.sin(angle),
-                            r=radius * (0.55 + 0.08 * (i % 2)), fill=fire))
-        parts.append(El("g", *puffs, opacity=num(fade)))
+        puffs = [(0, 0, radius * 0.72)] + [
+            (radius * 0.45 * math.cos(math.radians(i * 60 + 40 * t)),
+             radius * 0.45 * math.sin(math.radians(i * 60 + 40 * t)) - 8 * t, radius * (0.5 + 0.06 * (i % 2)))
+            for i in range(6)]
+        fade = 1 if t < 0.6 else max(0.0, 1 - (t - 0.6) / 0.4)
+        parts = [hit_box(EXPLOSION_BOX, EXPLOSION_BOX),
+                 El("path", d=circles_path(puffs), fill=mix("#ff7a1a", "#7d828c", 1 - heat), opacity=num(fade)),
+                 El("path", d=circles_path([(x * 0.8, y * 0.8, r * 0.7) for x, y, r in puffs]),
+                    fill=mix("#ffb12a", "#a3a8b1", 1 - heat), opacity=num(fade))]
+        if heat > 0:
+            parts.append(El("circle", r=radius * 0.75, fill=core, opacity=num(heat)))
         parts.append(El("circle", r=10 + 48 * t, fill="none", stroke="#fff4c8", stroke_width=num(5 * (1 - t) + 0.5),
                         opacity=num(0.9 * (1 - t))))
         for i in range(10):
@@ -143,12 +140,12 @@ def explosion(at=(0, 0)):
             length = 7 * (1 - t) + 2
             x, y = dist * math.cos(angle), dist * math.sin(angle)
             x2, y2 = (dist + length) * math.cos(angle), (dist + length) * math.sin(angle)
-            parts.append(El("path", d=f"M{num(x)} {num(y)} L{num(x2)} {num(y2)}", stroke="#ff9a1a",
-                            stroke_width=3.4, stroke_linecap="round", opacity=num(1 - t)))
-            parts.append(El("path", d=f"M{num(x)} {num(y)} L{num(x2)} {num(y2)}", stroke="#fff6c0",
-                            stroke_width=1.4, stroke_linecap="round", opacity=num(1 - t)))
+            for colour, width in (("#ff9a1a", 3.4), ("#fff6c0", 1.4)):
+                parts.append(El("path", d=f"M{num(x)} {num(y)} L{num(x2)} {num(y2)}", stroke=colour,
+                                stroke_width=width, stroke_linecap="round", opacity=num(1 - t)))
         if k < 3:
-            parts.append(El("path", d=polygon(star_points(26 - k * 4, 9, count=8)), fill=WHITE, opacity=num(0.9 - k * 0.25)))
+            parts.append(El("path", d=polygon(star_points(26 - k * 4, 9, count=8)), fill=WHITE,
+                            opacity=num(0.9 - k * 0.25)))
         frames.append(parts)
     return clip("explosion", shared_frames("explosion", frames), at=at)
 

@@ -123,7 +123,8 @@ def bomb_marble():
     ] + disc("bomb", base) + [
         El("path", d="M6.4 -9.4 Q8.2 -11.8 10.4 -11.2", fill="none", stroke="#c9a15a", stroke_width=1.2,
            stroke_linecap="round"),
-        El("path", d=spark, fill="#ffd23a", stroke="#ff7a00", stroke_width=0.6, transform="translate(11 -11.4)"),
+        El("path", d=spark, fill="#ffd23a", stroke="#ff7a00", stroke_width=0.6, stroke_linejoin="round",
+           transform="translate(11 -11.4)"),
         El("circle", cx=11, cy=-11.4, r=0.9, fill="#ffffff"),
     ] + gloss()
 

@@ -4,11 +4,9 @@ Each function returns the exported root nodes of one screen (or of the loose roo
 screen lists) laid out for a Layout. Things at the top keep their distance from the top, things
 at the bottom from the bottom, and the rest follow the height, so each aspect looks right.
 """
-import string
-
 from effects import badges, explosion, laser, mistakes_counter, tutorial_arrow, unlock_anim
 from marbles import bubbles, marble_ref, particle
-from palette import (AMOUNT, BUTTON, DANGER, FONT, GOLD, GOLD_DARK, INK, INK_SOFT, PANEL_EDGE, SHADOW, WHITE,
+from palette import (AMOUNT, MARBLE_BOX, BUTTON, DANGER, FONT, GOLD, GOLD_DARK, INK, INK_SOFT, PANEL_EDGE, SHADOW, WHITE,
                      WIDTH, darker)
 from resources import linear, radial
 from svg import Comment, El, TextField, clip, container, exported, hit_box, image, label
@@ -31,6 +29,14 @@ SAFE_RADIUS = 130
 FIELD_TOP = 0.933 * HUD_HEIGHT
 SLOTS = ((222, 47), (257, 47), (292, 47))
 SLOT_R = 13.5
+
+# What the play relies on: the next marble waits straight above the cannon, at least a marble's
+# width away; a tap on the swap area never reaches below the finger line; the muzzle lies inside
+# the field.
+MARBLE_RADIUS = 0.3 * MARBLE_BOX
+assert UP[0] == CANNON[0] and CANNON[1] - UP[1] >= 2 * MARBLE_RADIUS
+assert CANNON[1] + 0.495 * LASER_LENGTH >= HUD_HEIGHT
+assert CANNON[1] + 0.75 * LASER_LENGTH >= FIELD_TOP + MARBLE_RADIUS
 
 # Text field sizes. Fields whose text code writes share sizes, and each size has a carrier field
 # holding every printable character, so the bitmap fonts built from the art never miss a glyph.
@@ -104,7 +110,7 @@ ABOUT_LINES = (
     ("Drag below the cannon to aim,", 12, INK_SOFT, "normal"),
     ("let go to shoot.", 12, INK_SOFT, "normal"),
     ("Three or more of one colour pop.", 12, INK_SOFT, "normal"),
-    ("Tap the cannon to swap marbles.", 12, INK_SOFT, "normal"),
+    ("Tap the waiting marbles to swap them.", 12, INK_SOFT, "normal"),
     ("Keep the wheel inside the ring!", 12, INK_SOFT, "normal"),
     ("", 8, INK, "normal"),
     ("Made by the Quintavo team", 13, INK, "bold"),
@@ -319,19 +325,22 @@ PANEL_W, PANEL_H = 204, 62
 
 
 def tutorial():
+    # Each panel sits below its arrow's reach (the arrow is 46 long and bobs 8 more).
+    reach = 56 + PANEL_H / 2
+    start_tip, switch_tip, bomb_tip = 102, 84, SLOTS[0][1] + 17
     marks = container("tutorialObjects",
-                      mark("startArrow", (CX, 102)), mark("startPanel", (CX, 160)),
-                      mark("switchArrow", (CX + 10, 84)), mark("switchPanel", (CX, 148)),
-                      mark("bombArrow", (SLOTS[0][0], SLOTS[0][1] + 17)), mark("bombPanel", (SLOTS[0][0], 132)))
+                      mark("startArrow", (CX, start_tip)), mark("startPanel", (CX, start_tip + reach)),
+                      mark("switchArrow", (CX + 10, switch_tip)), mark("switchPanel", (CX, switch_tip + reach)),
+                      mark("bombArrow", (SLOTS[0][0], bomb_tip)), mark("bombPanel", (SLOTS[0][0], bomb_tip + reach)))
     bubble = panel(-PANEL_W / 2, -PANEL_H / 2, PANEL_W, PANEL_H, radius=18, edge="#ffb21a")
     return [
         marks,
-        tutorial_arrow(at=(CX, 102)),
+        tutorial_arrow(at=(CX, start_tip)),
         container("tutorialPanel",
                   image("panelBg", *bubble),
                   TextField(exported("tf"), (-PANEL_W / 2 + 6, -PANEL_H / 2 + 6, PANEL_W - 12, PANEL_H - 10), SIZE_HINT,
                             INK, text="Drag below the cannon to aim.\nLet go to shoot!", align="center", multiline=True),
-                  at=(CX, 160)),
+                  at=(CX, start_tip + reach)),
         image("tutorialPowerupInteraction", El("circle", r=18, fill=WHITE), at=SLOTS[0]),
         image("tutorialSwapInteraction", El("rect", x=0, y=0, width=DOCK_WIDTH, height=HUD_HEIGHT, fill=WHITE),
               at=(CX - DOCK_WIDTH / 2, 0)),
@@ -344,10 +353,11 @@ POPUP_BG = 138   # the card and a clear band under it: the whole height sets how
 
 def achievement_unlocked(layout):
     card_w = 300
-    bg = [hit_box(card_w, POPUP_BG, cx=card_w / 2, cy=POPUP_BG / 2)] + panel(0, 0, card_w, POPUP_CARD, radius=18,
-                                                                             edge=GOLD) + [
-        El("path", d=f"M70 0 H{card_w - 18} Q{card_w} 0 {card_w} 18 V20 H70 Z", fill=GOLD, opacity=0.9),
-        label("Achievement unlocked!", 74, 14.5, 11.5, "#7a4a00", anchor="start"),
+    # The card's outline starts at y = 0, so the background is exactly POPUP_BG high.
+    bg = [hit_box(card_w, POPUP_BG, cx=card_w / 2, cy=POPUP_BG / 2)] + panel(0, 1, card_w, POPUP_CARD - 1,
+                                                                             radius=18, edge=GOLD) + [
+        El("path", d=f"M70 1 H{card_w - 18} Q{card_w} 1 {card_w} 19 V21 H70 Z", fill=GOLD, opacity=0.9),
+        label("Achievement unlocked!", 74, 15.5, 11.5, "#7a4a00", anchor="start"),
     ]
     shift_without_banner = 0.3 * POPUP_BG
     return container("achievementUnlocked",

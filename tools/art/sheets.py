@@ -5,7 +5,8 @@ import math
 from effects import badges, explosion, mistakes_frames, tutorial_arrow, unlock_anim
 from marbles import bubbles, marble_ref
 from palette import MARBLE_FRAMES, RAINBOW
-from screens import (CANNON, SLOTS, UP, Layout, achievement_row, main_menu, outer_zone, screen_roots)
+from screens import (CANNON, CX, DOCK_WIDTH, HUD_HEIGHT, SLOTS, UP, Layout, achievement_row, outer_zone,
+                     screen_roots)
 from svg import El, use
 from widgets import pill_button, sound_button
 
@@ -47,9 +48,13 @@ def level_variants(height):
     marbles = screen_extras("level1", height)
     play = [r for r in roots if export_name(r) not in TAKEN_OUT]
     by_name = {export_name(r): r for r in roots}
-    dim = El("rect", width=320, height=2000, fill="#000000", opacity=0.6)
-    cut = El("rect", x=132, y=0, width=56, height=72, fill="#ffffff", opacity=0.0)
-    hint = play + marbles + [dim, cut, by_name["tutorialPanel"], by_name["tutorialArrow"]]
+    hole = f"M{CX - DOCK_WIDTH / 2} 0 v{HUD_HEIGHT} h{DOCK_WIDTH} v{-HUD_HEIGHT} Z"
+    dim = El("path", d=f"M0 0 H320 V2000 H0 Z {hole}", fill="#000000", opacity=0.6, fill_rule="evenodd")
+    arrow = by_name["tutorialArrow"]
+    arrow.set(transform="translate(170 84) rotate(180)")
+    panel = by_name["tutorialPanel"]
+    panel.set(transform=f"translate({CX} {84 + 56 + 31})")
+    hint = play + marbles + [dim, panel, arrow]
     popup = by_name["achievementUnlocked"]
     shown = El("g", popup, transform=f"translate(0 {0.3 * 138})")
     between = play + marbles[:0] + [by_name["levelClearUp"], by_name["levelClearDown"], shown]
