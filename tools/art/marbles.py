@@ -92,8 +92,7 @@ def plus_badge(base):
 
 def coloured(colour, plus=False):
     base = MARBLE[colour]
-    key = colour
-    parts = disc(key, base)
+    parts = disc(colour, base)
     if plus:
         parts.append(mark(colour, base, at=(-1.3, -0.6), scale=0.85))
         parts += gloss()

@@ -5,9 +5,9 @@ screen lists) laid out for a Layout. Things at the top keep their distance from 
 at the bottom from the bottom, and the rest follow the height, so each aspect looks right.
 """
 from effects import badges, explosion, laser, mistakes_counter, tutorial_arrow, unlock_anim
-from marbles import bubbles, marble_ref, particle
-from palette import (AMOUNT, MARBLE_BOX, BUTTON, DANGER, FONT, GOLD, GOLD_DARK, INK, INK_SOFT, PANEL_EDGE, SHADOW, WHITE,
-                     WIDTH, darker)
+from marbles import bubbles, particle
+from palette import (AMOUNT, BUTTON, DANGER, FONT, GOLD, GOLD_DARK, INK, INK_SOFT, MARBLE_BOX, PANEL_EDGE, SHADOW,
+                     WHITE, WIDTH)
 from resources import linear, radial
 from svg import Comment, El, TextField, clip, container, exported, hit_box, image, label
 from widgets import (cloud, hill, icon, logo, panel, pill_button, ribbon, round_button, sound_button,
@@ -34,9 +34,11 @@ SLOT_R = 13.5
 # width away; a tap on the swap area never reaches below the finger line; the muzzle lies inside
 # the field.
 MARBLE_RADIUS = 0.3 * MARBLE_BOX
-assert UP[0] == CANNON[0] and CANNON[1] - UP[1] >= 2 * MARBLE_RADIUS
-assert CANNON[1] + 0.495 * LASER_LENGTH >= HUD_HEIGHT
-assert CANNON[1] + 0.75 * LASER_LENGTH >= FIELD_TOP + MARBLE_RADIUS
+for broken, rule in ((UP[0] != CANNON[0] or CANNON[1] - UP[1] < 2 * MARBLE_RADIUS, "the next marble's place"),
+                     (CANNON[1] + 0.495 * LASER_LENGTH < HUD_HEIGHT, "the finger line"),
+                     (CANNON[1] + 0.75 * LASER_LENGTH < FIELD_TOP + MARBLE_RADIUS, "the muzzle")):
+    if broken:
+        raise ValueError(f"the game screen's geometry breaks {rule}")
 
 # Text field sizes. Fields whose text code writes share sizes, and each size has a carrier field
 # holding every printable character, so the bitmap fonts built from the art never miss a glyph.

@@ -4,7 +4,7 @@ import math
 
 from effects import badges, explosion, mistakes_frames, tutorial_arrow, unlock_anim
 from marbles import bubbles, marble_ref
-from palette import MARBLE_FRAMES, RAINBOW
+from palette import RAINBOW
 from screens import (CANNON, CX, DOCK_WIDTH, HUD_HEIGHT, SLOTS, UP, Layout, achievement_row, outer_zone,
                      screen_roots)
 from svg import El, use
