@@ -75,6 +75,7 @@ def write_previews(folder, heights, pixel_width):
     for height in heights:
         pages = {screen: sheets.under_layers(screen, height) + roots
                  for screen, roots in screen_roots(height).items() if screen != "level1"}
+        pages["achievements_menu"] = sheets.with_list(pages["achievements_menu"])
         pages.update(sheets.level_variants(height))
         for page, content in pages.items():
             render(folder, f"{page}-{height}", preview_page(content, WIDTH, height), pixel_width)

@@ -218,7 +218,7 @@ ROW_WIDTH, ROW_HEIGHT = 304, 58
 
 def achievement_row():
     """The row view of the achievements list, built by code; its origin is the row's corner."""
-    card = panel(8, 0, ROW_WIDTH, ROW_HEIGHT, radius=16, opacity=0.94)
+    card = panel(8, 0, ROW_WIDTH, ROW_HEIGHT, radius=16, opacity=0.97)
 
     def social(style, text):
         light, base, edge = BUTTON[style]

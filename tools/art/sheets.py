@@ -61,6 +61,13 @@ def level_variants(height):
     return {"level1": play + marbles, "level1-hint": hint, "level1-popup": between}
 
 
+def with_list(roots):
+    """The achievements screen with the list code puts right above the background."""
+    rows = [El("g", achievement_row(), transform=f"translate(0 {0.975 * 102 + i * (64 - 64 / 25)})")
+            for i in range(8)]
+    return roots[:1] + rows + roots[1:]
+
+
 def under_layers(screen, height):
     """Screens shown on top of another: the one beneath and code's grey overlay."""
     if screen == "about_menu":

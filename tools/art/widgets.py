@@ -178,7 +178,7 @@ def sound_button(name, at, radius=18, style="white"):
 
 # --- panels --------------------------------------------------------------------------------------
 
-def panel(x, y, width, height, radius=18, opacity=0.95, edge=PANEL_EDGE, fill=PANEL):
+def panel(x, y, width, height, radius=18, opacity=0.98, edge=PANEL_EDGE, fill=PANEL):
     """A rounded light card with a soft shadow, drawn from its top-left corner."""
     return [
         El("rect", x=x + 2, y=y + 5, width=width - 4, height=height, rx=radius, fill=SHADOW, opacity=0.16),
