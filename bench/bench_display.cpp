@@ -152,7 +152,8 @@ void BM_TextFieldCounting(benchmark::State& state) {
     Scene scene;
     auto digits = BitmapFont::create(scene.atlas->texture(), "digits", 20, 20);
     for (int digit = 0; digit < 10; ++digit) {
-        digits->addChar(static_cast<uint32_t>('0' + digit), {static_cast<float>(digit * REGION_SIZE), 0, 14, 20}, 0, 0, 12);
+        const float x = static_cast<float>(digit * REGION_SIZE);
+        digits->addChar(static_cast<uint32_t>('0' + digit), {x, 0, 14, 20}, 0, 0, 12);
     }
     digits->addChar('.', {0, 32, 4, 20}, 0, 0, 6);
     TextField::registerBitmapFont(digits);

@@ -49,7 +49,9 @@ void logUnused(const std::string& type) {
 
 }  // namespace
 
-ImporterFactory::ImporterFactory() { throw KelvornError(KelvornError::DONT_INSTANCIATE); }
+ImporterFactory::ImporterFactory() {
+    throw KelvornError(KelvornError::DONT_INSTANCIATE);
+}
 
 void ImporterFactory::init(int numItems) {
     Pools& state = pools();
@@ -75,7 +77,9 @@ void ImporterFactory::destroy() {
     state.initialized = false;
 }
 
-bool ImporterFactory::isInitialized() { return pools().initialized; }
+bool ImporterFactory::isInitialized() {
+    return pools().initialized;
+}
 
 std::unique_ptr<ImporterBase> ImporterFactory::getImporter(const std::string& type,
                                                            std::shared_ptr<ITextureHolder> holder) {

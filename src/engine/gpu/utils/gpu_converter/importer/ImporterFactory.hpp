@@ -25,7 +25,8 @@ public:
 
     // An idle importer of the type word (a new one when none is idle), bound to the holder.
     // nullptr, logged as "This importer isn't used here " + the word, for a word without a pool.
-    static std::unique_ptr<ImporterBase> getImporter(const std::string& type, std::shared_ptr<ITextureHolder> holder);
+    static std::unique_ptr<ImporterBase> getImporter(const std::string& type,
+                                                     std::shared_ptr<ITextureHolder> holder);
     // Cleans the importer up and puts it back in its pool; one without a pool is logged as above
     // and destroyed.
     static void returnImporter(std::unique_ptr<ImporterBase> importer);

@@ -16,7 +16,9 @@ protected:
 };
 
 TEST_F(DocumentTexturesTest, AtlasRegionsOutsideTheImageAreDroppedAndTheOthersKept) {
-    const auto atlas = DocumentTextures::atlasFromXml(image, R"(<TextureAtlas imagePath="atlas0.png">)"
+    const auto atlas = DocumentTextures::atlasFromXml(
+        image,
+        R"(<TextureAtlas imagePath="atlas0.png">)"
         R"(<SubTexture name="inside" x="12" y="4" width="4" height="4"/>)"
         R"(<SubTexture name="across" x="14" y="0" width="4" height="4"/>)"
         R"(<SubTexture name="framed" x="0" y="0" width="2" height="4" frameX="-1" frameY="0" frameWidth="4" frameHeight="4"/>)"
@@ -26,8 +28,9 @@ TEST_F(DocumentTexturesTest, AtlasRegionsOutsideTheImageAreDroppedAndTheOthersKe
     EXPECT_EQ(atlas->getTexture("inside")->region(), (platform::Rectangle{12, 4, 4, 4}));
     EXPECT_EQ(atlas->getTexture("across"), nullptr);
     EXPECT_EQ(atlas->getTexture("framed")->width(), 4);
-    EXPECT_TRUE(logged("[DocumentTextures] [ERROR] The region 'across' of the atlas 'atlas0.png' is dropped: "
-                       "Texture region lies outside its parent texture"));
+    EXPECT_TRUE(
+        logged("[DocumentTextures] [ERROR] The region 'across' of the atlas 'atlas0.png' is dropped: "
+               "Texture region lies outside its parent texture"));
 }
 
 TEST_F(DocumentTexturesTest, NoAtlasWithoutAnImageOrADocument) {
@@ -38,7 +41,9 @@ TEST_F(DocumentTexturesTest, NoAtlasWithoutAnImageOrADocument) {
 }
 
 TEST_F(DocumentTexturesTest, FontsTakeTheirFaceSizeAndGlyphsAndDropGlyphsOutsideTheSheet) {
-    const auto font = DocumentTextures::fontFromXml(image, R"(<font textureID="font_Q_8">)"
+    const auto font = DocumentTextures::fontFromXml(
+        image,
+        R"(<font textureID="font_Q_8">)"
         R"(<info face="Q_8" size="8"/><chars count="2">)"
         R"(<char page="0" xoffset="1" yoffset="2" id="65" x="4" y="0" width="3" height="6" xadvance="4"/>)"
         R"(<char page="0" xoffset="0" yoffset="0" id="66" x="15" y="0" width="3" height="6" xadvance="4"/>)"
@@ -53,8 +58,9 @@ TEST_F(DocumentTexturesTest, FontsTakeTheirFaceSizeAndGlyphsAndDropGlyphsOutside
     EXPECT_EQ(font->getChar('A')->yOffset, 2);
     EXPECT_EQ(font->getChar('A')->xAdvance, 4);
     EXPECT_EQ(font->getChar('B'), nullptr);
-    EXPECT_TRUE(logged("[DocumentTextures] [ERROR] A glyph of the font 'Q_8' is dropped: Font 'Q_8' glyph 66: "
-                       "Texture region lies outside its parent texture"));
+    EXPECT_TRUE(
+        logged("[DocumentTextures] [ERROR] A glyph of the font 'Q_8' is dropped: Font 'Q_8' glyph 66: "
+               "Texture region lies outside its parent texture"));
 }
 
 TEST_F(DocumentTexturesTest, FontsThatCannotBeMadeGiveNothingAndAreLogged) {
@@ -68,7 +74,8 @@ TEST_F(DocumentTexturesTest, FontsThatCannotBeMadeGiveNothingAndAreLogged) {
          "The font 'Z_0' is not made: Font 'Z_0': size must be positive"},
         {nullptr, R"(<font textureID="font_Z_8"><info face="Z_8" size="8"/></font>)",
          "The font 'Z_8' is not made: A bitmap font needs its sheet texture"},
-        {image, R"(<font><info face="Z_8" size="8"/></font>)", "A font without textureID or info face is dropped"},
+        {image, R"(<font><info face="Z_8" size="8"/></font>)",
+         "A font without textureID or info face is dropped"},
         {image, R"(<fonts/>)", "The root of the font description is <fonts>, not <font>"},
         {image, R"(<font><info)", "Unable to read the font description"},
     };

@@ -32,7 +32,8 @@ public:
     std::shared_ptr<platform::Texture> getTexture(const std::string& name) const override {
         return _atlas->getTexture(name);
     }
-    void getTextures(const std::string& prefix, std::vector<std::shared_ptr<platform::Texture>>& into) const override {
+    void getTextures(const std::string& prefix,
+                     std::vector<std::shared_ptr<platform::Texture>>& into) const override {
         for (auto& texture : _atlas->getTextures(prefix)) into.push_back(std::move(texture));
     }
     using ITextureHolder::getTextures;
@@ -72,7 +73,8 @@ protected:
         const auto module = ConfigDocumentReader::read(config.document_element());
         ASSERT_TRUE(module.has_value());
         for (const FontVO& font : module->fonts) {
-            platform::TextField::registerBitmapFont(DocumentTextures::makeFont(holder->getTexture(font.textureID), font));
+            platform::TextField::registerBitmapFont(
+                DocumentTextures::makeFont(holder->getTexture(font.textureID), font));
         }
         ASSERT_TRUE(log->lines.empty()) << log->lines.front();
     }
@@ -110,7 +112,7 @@ protected:
 private:
     static platform::Bitmap paint(const AtlasVO& atlas) {
         const std::map<std::string, uint32_t> colours = {
-            {"hud.play000", RED},      {"hud.bubbles000", GREEN}, {"hud.bubbles001", BLUE},
+            {"hud.play000", RED},       {"hud.bubbles000", GREEN},   {"hud.bubbles001", BLUE},
             {"hud.bubbles002", YELLOW}, {"hud.bubblesBig000", GREY}, {"dots.dot000", WHITE},
             {"stars.star000", MAGENTA}, {"stars.moon000", CYAN}};
         const platform::Bitmap font =

@@ -44,7 +44,8 @@ TEST_F(ImportedTreeRenderTest, TheImportedModuleDrawsWhereTheDocumentPlacesIt) {
         {38, 38, 0xFF00FF, "star"},
         {51, 41, 0x00FFFF, "moon"},
     };
-    for (const Probe& p : frameZero) EXPECT_TRUE(platform::test::colorNear(scene.rgb(p.x, p.y), p.rgb)) << p.what;
+    for (const Probe& p : frameZero)
+        EXPECT_TRUE(platform::test::colorNear(scene.rgb(p.x, p.y), p.rgb)) << p.what;
 
     // Two frames on: the star is hidden by its record and the moon has moved to (20, 4).
     const auto stars = std::dynamic_pointer_cast<ImporterAnimationView>(scene.stage->getChildByName("stars"));
@@ -58,7 +59,8 @@ TEST_F(ImportedTreeRenderTest, TheImportedModuleDrawsWhereTheDocumentPlacesIt) {
         {51, 41, 0x000000, "where the moon was"},
         {61, 45, 0x00FFFF, "moon"},
     };
-    for (const Probe& p : frameTwo) EXPECT_TRUE(platform::test::colorNear(scene.rgb(p.x, p.y), p.rgb)) << p.what;
+    for (const Probe& p : frameTwo)
+        EXPECT_TRUE(platform::test::colorNear(scene.rgb(p.x, p.y), p.rgb)) << p.what;
 }
 
 }  // namespace

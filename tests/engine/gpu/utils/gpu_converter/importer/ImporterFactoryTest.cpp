@@ -15,7 +15,8 @@ class ImporterFactoryTest : public test::ImportFixture {};
 TEST_F(ImporterFactoryTest, WordsWithoutAnImporterAreLoggedAndLendNothing) {
     for (const char* word : {"sprite", "Image", ""}) {
         EXPECT_EQ(ImporterFactory::getImporter(word, holder), nullptr) << word;
-        EXPECT_TRUE(logged(std::string("[ImporterFactory] [ERROR] This importer isn't used here ") + word)) << word;
+        EXPECT_TRUE(logged(std::string("[ImporterFactory] [ERROR] This importer isn't used here ") + word))
+            << word;
     }
     for (const char* word : ExportTypes::KNOWN_TYPES) {
         auto importer = ImporterFactory::getImporter(word, holder);

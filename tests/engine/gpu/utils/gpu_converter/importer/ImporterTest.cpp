@@ -37,7 +37,8 @@ TEST_F(ImporterTest, EveryElementGetsItsPositionPivotAndNameAndOnlyContainersThe
     const auto hud = as<DisplayObjectContainer>(buildRoot("hud"));
     const auto dots = buildRoot("dots");
     const auto stars = as<ImporterAnimationView>(buildRoot("stars"));
-    const auto box = build(R"(<child type="complex" name="box" x="1.5" y="-2" pivotX="3" pivotY="4" scaleX="0.5"
+    const auto box =
+        build(R"(<child type="complex" name="box" x="1.5" y="-2" pivotX="3" pivotY="4" scaleX="0.5"
                                      scaleY="0.25"/>)");
     ASSERT_TRUE(hud && dots && stars && box);
     struct Case {
@@ -86,7 +87,8 @@ TEST_F(ImporterTest, ImagesClipsAndTextFieldsTakeTheirTexturesFramesAndFonts) {
     ASSERT_NE(bubbles, nullptr);
     ASSERT_EQ(bubbles->numFrames(), 3);
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_EQ(bubbles->getFrameTexture(frame), holder->getTexture("hud.bubbles00" + std::to_string(frame)));
+        EXPECT_EQ(bubbles->getFrameTexture(frame),
+                  holder->getTexture("hud.bubbles00" + std::to_string(frame)));
     }
     EXPECT_EQ(bubbles->fps(), 30);
     EXPECT_EQ(bubbles->width(), 4) << "a trimmed frame shows in the clip's whole box";
@@ -114,9 +116,10 @@ TEST_F(ImporterTest, TextFieldsAlignToTheirWordAndLeftForAnyOther) {
     for (const Case& c : {Case{"left", platform::HAlign::Left}, Case{"center", platform::HAlign::Center},
                           Case{"right", platform::HAlign::Right}, Case{"justify", platform::HAlign::Left},
                           Case{"Right", platform::HAlign::Left}, Case{"", platform::HAlign::Left}}) {
-        const auto field = as<platform::TextField>(
-            build(std::string(R"(<child type="textfield" name="t" width="20" height="8" fontName="tiny_8" fontAlign=")") +
-                  c.word + R"(" text="A"/>)"));
+        const auto field = as<platform::TextField>(build(
+            std::string(
+                R"(<child type="textfield" name="t" width="20" height="8" fontName="tiny_8" fontAlign=")") +
+            c.word + R"(" text="A"/>)"));
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->hAlign(), c.align) << c.word;
         EXPECT_EQ(field->vAlign(), platform::VAlign::Top) << c.word;
@@ -130,14 +133,16 @@ TEST_F(ImporterTest, AFillHoldsOneCopyOfItsTemplatePerFillAtTheFillsPositions) {
     // Dots of 2 x 2 at (0, 0), (4, 0) and (8, 1); the template's own x and y of 99 play no part.
     EXPECT_EQ(dots->getBounds(dots.get()), (platform::Rectangle{0, 0, 10, 3}));
 
-    const auto empty = as<platform::QuadBatch>(build(R"(<child type="fillsimple" name="none" x="3"><fills/></child>)"));
+    const auto empty =
+        as<platform::QuadBatch>(build(R"(<child type="fillsimple" name="none" x="3"><fills/></child>)"));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->numQuads(), 0u);
     EXPECT_EQ(empty->x(), 3);
 }
 
 TEST_F(ImporterTest, AFillTemplateThatIsNoImageAddsNothingAndWarns) {
-    const auto batch = as<platform::QuadBatch>(build(R"(<child type="fillsimple" name="f" scaleX="1" scaleY="1">
+    const auto batch =
+        as<platform::QuadBatch>(build(R"(<child type="fillsimple" name="f" scaleX="1" scaleY="1">
         <fills><fill x="0" y="0"/><fill x="5" y="0"/></fills>
         <children><child type="complex" name="group"/></children></child>)"));
     ASSERT_NE(batch, nullptr);
@@ -161,24 +166,29 @@ TEST_F(ImporterTest, ChildrenThatCannotBeBuiltAreLoggedAndTheirSiblingsKept) {
     const std::string missingTexture = R"(<child type="image" name="c" textureName="nothing000"/>)";
     const std::string missingFrames = R"(<child type="clip" name="d" texturePrefix="nothing" fps="30"/>)";
     const std::string noFrames = R"(<child type="animation" name="e" fps="30"/>)";
-    const std::string noTemplate = R"(<child type="fillsimple" name="f"><fills><fill x="0" y="0"/></fills></child>)";
-    const auto box = as<DisplayObjectContainer>(build(
-        R"(<child type="complex" name="box" scaleX="1" scaleY="1"><children>)"
-        R"(<child type="image" name="a" textureName="hud.play000"/>)"
-        R"(<child type="sprite" name="b"/>)" +
-        missingTexture + missingFrames + noFrames + noTemplate +
-        R"(<child type="image" name="g" textureName="dots.dot000"/>)"
-        R"(</children></child>)"));
+    const std::string noTemplate =
+        R"(<child type="fillsimple" name="f"><fills><fill x="0" y="0"/></fills></child>)";
+    const auto box = as<DisplayObjectContainer>(
+        build(R"(<child type="complex" name="box" scaleX="1" scaleY="1"><children>)"
+              R"(<child type="image" name="a" textureName="hud.play000"/>)"
+              R"(<child type="sprite" name="b"/>)" +
+              missingTexture + missingFrames + noFrames + noTemplate +
+              R"(<child type="image" name="g" textureName="dots.dot000"/>)"
+              R"(</children></child>)"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(namesOf(*box), (std::vector<std::string>{"a", "g"}));
 
     EXPECT_TRUE(logged("[ImporterFactory] [ERROR] This importer isn't used here sprite"));
-    EXPECT_TRUE(logged("[ImporterComplex] [ERROR] Unable to create child from xml : " + missingTexture +
-                       "; message [KelvornError] : [Incompatible argument!!!] --- No texture named 'nothing000'"));
-    EXPECT_TRUE(logged("[ImporterComplex] [ERROR] Unable to create child from xml : " + missingFrames +
-                       "; message [KelvornError] : [Incompatible argument!!!] --- No frame textures of the clip"));
-    EXPECT_TRUE(logged("[ImporterComplex] [ERROR] Unable to create child from xml : " + noFrames + "; message "));
-    EXPECT_TRUE(logged("[ImporterComplex] [ERROR] Unable to create child from xml : " + noTemplate + "; message "));
+    EXPECT_TRUE(
+        logged("[ImporterComplex] [ERROR] Unable to create child from xml : " + missingTexture +
+               "; message [KelvornError] : [Incompatible argument!!!] --- No texture named 'nothing000'"));
+    EXPECT_TRUE(
+        logged("[ImporterComplex] [ERROR] Unable to create child from xml : " + missingFrames +
+               "; message [KelvornError] : [Incompatible argument!!!] --- No frame textures of the clip"));
+    EXPECT_TRUE(
+        logged("[ImporterComplex] [ERROR] Unable to create child from xml : " + noFrames + "; message "));
+    EXPECT_TRUE(
+        logged("[ImporterComplex] [ERROR] Unable to create child from xml : " + noTemplate + "; message "));
     // The failing importers went back to their pools like the others.
     for (const char* type : {"image", "clip", "animation", "fillsimple", "complex"}) {
         EXPECT_EQ(ImporterFactory::numIdle(type), 1u) << type;
@@ -191,22 +201,24 @@ TEST_F(ImporterTest, AnAnimationLeavesOutChildrenItCannotBuildAndTheirRecords) {
         R"(<child type="animation" name="anim" fps="30" scaleX="1" scaleY="1"><frames>)"
         R"(<frame ID="0"><children><child name="star" x="3" y="4" scaleX="1" scaleY="1" alpha="1" visible="true"/>)"
         R"(<child name="ghost" x="0" y="0" scaleX="1" scaleY="1" alpha="1" visible="true"/></children></frame>)"
-        R"(</frames><children>)" + missing +
-        R"(<child type="image" name="star" textureName="stars.star000"/></children></child>)"));
+        R"(</frames><children>)" +
+        missing + R"(<child type="image" name="star" textureName="stars.star000"/></children></child>)"));
     ASSERT_NE(animation, nullptr);
     ASSERT_EQ(animation->childViews().size(), 1u);
     EXPECT_EQ(animation->childViews()[0]->x(), 3);
     EXPECT_TRUE(animation->childViews()[0]->visible());
     // Inside an animation the failure is logged without the error's message.
-    EXPECT_TRUE(log->lines.end() != std::find(log->lines.begin(), log->lines.end(),
-                                              "[ImporterAnimation] [ERROR] Unable to create child from xml : " + missing));
+    EXPECT_TRUE(log->lines.end() !=
+                std::find(log->lines.begin(), log->lines.end(),
+                          "[ImporterAnimation] [ERROR] Unable to create child from xml : " + missing));
     EXPECT_TRUE(logged("[FrameDataVO0] [ERROR] Child with name 'ghost' not found!!!"));
 }
 
 TEST_F(ImporterTest, NestingBeyondTheReadersLimitIsCutNotFollowed) {
     const int levels = ConfigDocumentReader::MAX_DEPTH + 10;
     std::string xml;
-    for (int i = 0; i < levels; ++i) xml += R"(<child type="complex" name="level" scaleX="1" scaleY="1"><children>)";
+    for (int i = 0; i < levels; ++i)
+        xml += R"(<child type="complex" name="level" scaleX="1" scaleY="1"><children>)";
     for (int i = 0; i < levels; ++i) xml += "</children></child>";
     auto node = build(xml);
     int depth = 0;

@@ -27,7 +27,9 @@ public:
 
 ImporterBase::ImporterBase(std::string type) : _type(std::move(type)) {}
 
-void ImporterBase::init(std::shared_ptr<ITextureHolder> holder) { _holder = std::move(holder); }
+void ImporterBase::init(std::shared_ptr<ITextureHolder> holder) {
+    _holder = std::move(holder);
+}
 
 void ImporterBase::cleanup() {
     _holder.reset();
@@ -63,10 +65,11 @@ void ImporterBase::setGlobalPropsOnView(platform::DisplayObject& view, const Con
     view.setName(record.name);
 }
 
-std::shared_ptr<platform::DisplayObject> ImporterBase::createChild(const pugi::xml_node& child, bool withMessage) {
+std::shared_ptr<platform::DisplayObject> ImporterBase::createChild(const pugi::xml_node& child,
+                                                                   bool withMessage) {
     if (nestingDepth >= ConfigDocumentReader::MAX_DEPTH) {
-        logger().error("Unable to create child from xml : " + ConverterXml::toText(child) + "; nested deeper than " +
-                       std::to_string(ConfigDocumentReader::MAX_DEPTH) + " levels");
+        logger().error("Unable to create child from xml : " + ConverterXml::toText(child) +
+                       "; nested deeper than " + std::to_string(ConfigDocumentReader::MAX_DEPTH) + " levels");
         return nullptr;
     }
     auto importer = ImporterFactory::getImporter(ConverterXml::readText(child, "type"), _holder);

@@ -13,7 +13,8 @@ void ImporterImage::create(const pugi::xml_node& xml) {
     const ConfigChildVO record = ConfigDocumentReader::readChild(xml, false);
     auto texture = holder().getTexture(record.textureName);
     if (!texture) {
-        throw KelvornError(KelvornError::ARGUMENT_INCOMPATIBLE, "No texture named '" + record.textureName + "'");
+        throw KelvornError(KelvornError::ARGUMENT_INCOMPATIBLE,
+                           "No texture named '" + record.textureName + "'");
     }
     auto image = platform::Image::create(std::move(texture));
     setGlobalPropsOnView(*image, record);

@@ -20,9 +20,9 @@ ImporterTextField::ImporterTextField() : ImporterBase(ExportTypes::TEXTFIELD) {}
 
 void ImporterTextField::create(const pugi::xml_node& xml) {
     const ConfigChildVO record = ConfigDocumentReader::readChild(xml, false);
-    auto field = platform::TextField::create(static_cast<float>(record.width), static_cast<float>(record.height),
-                                             record.text, record.fontName, static_cast<float>(record.fontSize),
-                                             record.fontColor);
+    auto field = platform::TextField::create(static_cast<float>(record.width),
+                                             static_cast<float>(record.height), record.text, record.fontName,
+                                             static_cast<float>(record.fontSize), record.fontColor);
     field->setVAlign(platform::VAlign::Top);
     field->setHAlign(alignmentOf(record.fontAlign));
     setGlobalPropsOnView(*field, record);

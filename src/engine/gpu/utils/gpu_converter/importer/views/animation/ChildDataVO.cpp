@@ -2,7 +2,8 @@
 
 namespace quintavo {
 
-ChildDataVO::ChildDataVO(const ConfigChildVO::FrameChildVO& record, std::shared_ptr<platform::DisplayObject> view)
+ChildDataVO::ChildDataVO(const ConfigChildVO::FrameChildVO& record,
+                         std::shared_ptr<platform::DisplayObject> view)
     : _view(std::move(view)),
       _x(static_cast<float>(record.x)),
       _y(static_cast<float>(record.y)),

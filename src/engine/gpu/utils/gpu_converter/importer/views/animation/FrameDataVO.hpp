@@ -16,7 +16,8 @@ class FrameDataVO {
 public:
     // Matches each record to the first view of that name; a record that names no view is logged
     // at ERROR under the logger "FrameDataVO" + the frame's id and dropped.
-    FrameDataVO(const ConfigChildVO::FrameVO& frame, const std::vector<std::shared_ptr<platform::DisplayObject>>& views);
+    FrameDataVO(const ConfigChildVO::FrameVO& frame,
+                const std::vector<std::shared_ptr<platform::DisplayObject>>& views);
 
     const std::string& id() const { return _id; }
     const std::vector<ChildDataVO>& children() const { return _children; }

@@ -11,7 +11,8 @@ std::shared_ptr<ImporterAnimationView> ImporterAnimationView::create() {
     return std::shared_ptr<ImporterAnimationView>(new ImporterAnimationView());
 }
 
-ImporterAnimationView::ImporterAnimationView() : _logger(LoggerFactory::getLoggerOfClassFromInstance(*this)) {}
+ImporterAnimationView::ImporterAnimationView()
+    : _logger(LoggerFactory::getLoggerOfClassFromInstance(*this)) {}
 
 void ImporterAnimationView::initialize(const std::vector<std::shared_ptr<platform::DisplayObject>>& children,
                                        const std::vector<ConfigChildVO::FrameVO>& frames, int fps) {
@@ -50,9 +51,13 @@ void ImporterAnimationView::advanceTime(double time) {
     if (_timeline) _timeline->advanceTime(time, *this);
 }
 
-int ImporterAnimationView::numFrames() const { return _timeline ? _timeline->numFrames() : 0; }
+int ImporterAnimationView::numFrames() const {
+    return _timeline ? _timeline->numFrames() : 0;
+}
 
-int ImporterAnimationView::currentFrame() const { return timeline().currentFrame(); }
+int ImporterAnimationView::currentFrame() const {
+    return timeline().currentFrame();
+}
 
 void ImporterAnimationView::setCurrentFrame(int frame) {
     // Checked here, so that a frame without records leaves the timing as it is.
@@ -64,38 +69,66 @@ void ImporterAnimationView::setCurrentFrame(int frame) {
     goToFrameAndStop(frame);
 }
 
-double ImporterAnimationView::fps() const { return timeline().fps(); }
+double ImporterAnimationView::fps() const {
+    return timeline().fps();
+}
 
-void ImporterAnimationView::setFps(double fps) { timeline().setFps(fps); }
+void ImporterAnimationView::setFps(double fps) {
+    timeline().setFps(fps);
+}
 
-double ImporterAnimationView::getFrameDuration(int frame) const { return timeline().frameDuration(frame); }
+double ImporterAnimationView::getFrameDuration(int frame) const {
+    return timeline().frameDuration(frame);
+}
 
-void ImporterAnimationView::setFrameDuration(int frame, double seconds) { timeline().setFrameDuration(frame, seconds); }
+void ImporterAnimationView::setFrameDuration(int frame, double seconds) {
+    timeline().setFrameDuration(frame, seconds);
+}
 
-double ImporterAnimationView::totalTime() const { return timeline().totalTime(); }
+double ImporterAnimationView::totalTime() const {
+    return timeline().totalTime();
+}
 
-double ImporterAnimationView::currentTime() const { return timeline().currentTime(); }
+double ImporterAnimationView::currentTime() const {
+    return timeline().currentTime();
+}
 
-bool ImporterAnimationView::loop() const { return timeline().loop(); }
+bool ImporterAnimationView::loop() const {
+    return timeline().loop();
+}
 
-void ImporterAnimationView::setLoop(bool loop) { timeline().setLoop(loop); }
+void ImporterAnimationView::setLoop(bool loop) {
+    timeline().setLoop(loop);
+}
 
-void ImporterAnimationView::play() { timeline().play(); }
+void ImporterAnimationView::play() {
+    timeline().play();
+}
 
-void ImporterAnimationView::pause() { timeline().pause(); }
+void ImporterAnimationView::pause() {
+    timeline().pause();
+}
 
 void ImporterAnimationView::stop() {
     timeline().pause();
     setCurrentFrame(0);
 }
 
-bool ImporterAnimationView::isPlaying() const { return timeline().isPlaying(); }
+bool ImporterAnimationView::isPlaying() const {
+    return timeline().isPlaying();
+}
 
-bool ImporterAnimationView::isComplete() const { return timeline().isComplete(); }
+bool ImporterAnimationView::isComplete() const {
+    return timeline().isComplete();
+}
 
-bool ImporterAnimationView::hasCompleteListener() const { return hasEventListener(platform::Event::COMPLETE); }
+bool ImporterAnimationView::hasCompleteListener() const {
+    return hasEventListener(platform::Event::COMPLETE);
+}
 
-void ImporterAnimationView::complete() { dispatchEventWith(platform::Event::COMPLETE); }
+void ImporterAnimationView::complete() {
+    dispatchEventWith(platform::Event::COMPLETE);
+}
 
 void ImporterAnimationView::dispose() {
     removeChildren(true);

@@ -30,7 +30,13 @@ protected:
     }
 
     static Record record(const std::string& name, double x, bool visible = true) {
-        return Record{.name = name, .x = x, .y = 1, .rotation = 0.5, .scaleX = 2, .scaleY = 3, .alpha = 0.25,
+        return Record{.name = name,
+                      .x = x,
+                      .y = 1,
+                      .rotation = 0.5,
+                      .scaleX = 2,
+                      .scaleY = 3,
+                      .alpha = 0.25,
                       .visible = visible};
     }
     std::vector<Frame> threeFrames() const {
@@ -76,7 +82,7 @@ TEST_F(ImporterAnimationViewTest, FramesFollowTheTimeAndHideChildrenWithoutAVisi
         bool aVisible, bVisible;
     };
     const Step steps[] = {
-        {0.05, 1, 10, true, false},  // "b" has no record in frame 1
+        {0.05, 1, 10, true, false},   // "b" has no record in frame 1
         {0.04, 2, 20, false, false},  // "a" is hidden by its record
         {0.03, 0, 0, true, true},     // 0.12 in all: wrapped, 0.02 into the second pass
     };
