@@ -150,13 +150,13 @@ BENCHMARK(BM_QuadBatchRefill)->Unit(benchmark::kMicrosecond);
 // A score counter: a text field whose text changes every frame, laid out again and drawn.
 void BM_TextFieldCounting(benchmark::State& state) {
     Scene scene;
-    std::string chars = R"(<font><info face="digits" size="20"/><common lineHeight="20"/><chars>)";
+    auto digits = BitmapFont::create(scene.atlas->texture(), "digits", 20, 20);
     for (int digit = 0; digit < 10; ++digit) {
-        chars += R"(<char id=")" + std::to_string('0' + digit) + R"(" x=")" + std::to_string(digit * REGION_SIZE) +
-                 R"(" y="0" width="14" height="20" xadvance="12"/>)";
+        const float x = static_cast<float>(digit * REGION_SIZE);
+        digits->addChar(static_cast<uint32_t>('0' + digit), {x, 0, 14, 20}, 0, 0, 12);
     }
-    chars += R"(<char id="46" x="0" y="32" width="4" height="20" xadvance="6"/></chars></font>)";
-    TextField::registerBitmapFont(BitmapFont::fromXml(scene.atlas->texture(), chars));
+    digits->addChar('.', {0, 32, 4, 20}, 0, 0, 6);
+    TextField::registerBitmapFont(digits);
     auto field = TextField::create(200, 30, "0", "digits");
     scene.stage->addChild(field);
     std::vector<std::string> scores;

@@ -3,14 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 #include "platform/display/Texture.hpp"
-
-namespace pugi {
-class xml_node;
-}
 
 namespace quintavo::platform {
 
@@ -23,18 +18,20 @@ struct BitmapChar {
     float xAdvance = 0;
 };
 
-// A font drawn from a sheet of glyphs, described in the XML form of the BMFont format:
-//   <font><info face="Arial_20" size="20"/><common lineHeight="20"/>
-//     <chars count="1"><char id="65" x="0" y="0" width="12" height="20" xoffset="0" yoffset="0"
-//     xadvance="7"/></chars></font>
-// Glyph ids are UTF-16 code units. The font's name is its face.
+// A font drawn from a sheet of glyphs: its name, its size, its line height and one region of the
+// sheet per glyph. Glyph ids are UTF-16 code units. The display tree does not read font
+// descriptions itself; the converter's documents describe fonts, and the converter builds them.
 class BitmapFont {
 public:
-    // `fontElement` is the `font` element (or a document whose root it is). Throws
-    // std::runtime_error naming the fault for a missing face, a size that is not a positive
-    // number, a glyph number that does not read as one, or a glyph outside the sheet.
-    static std::shared_ptr<BitmapFont> fromXml(std::shared_ptr<Texture> sheet, const pugi::xml_node& fontElement);
-    static std::shared_ptr<BitmapFont> fromXml(std::shared_ptr<Texture> sheet, std::string_view xmlText);
+    // Throws std::invalid_argument for a null sheet, an empty name or a size that is not a
+    // positive number; a line height of 0 or less (none given) is the size.
+    static std::shared_ptr<BitmapFont> create(std::shared_ptr<Texture> sheet, std::string name, float size,
+                                              float lineHeight = 0);
+
+    // Adds a glyph drawn from `region` of the sheet; a later glyph of the same id replaces the
+    // earlier one. Throws std::invalid_argument for an id that is no UTF-16 code unit and for a
+    // region that does not lie inside the sheet.
+    void addChar(uint32_t id, const Rectangle& region, float xOffset, float yOffset, float xAdvance);
 
     const std::string& name() const { return _name; }
     float size() const { return _size; }

@@ -1,11 +1,7 @@
 #include "platform/display/TextureAtlas.hpp"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <stdexcept>
-
-#include "platform/display/XmlAttributes.hpp"
 
 namespace quintavo::platform {
 
@@ -21,41 +17,6 @@ std::string_view digitsAfter(std::string_view name, size_t prefixLength) {
 
 TextureAtlas::TextureAtlas(std::shared_ptr<Texture> atlasTexture) : _texture(std::move(atlasTexture)) {
     if (!_texture) throw std::invalid_argument("An atlas needs a texture");
-}
-
-std::unique_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> atlasTexture, std::string_view xmlText) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xmlText.data(), xmlText.size());
-    if (!parsed) throw std::runtime_error(std::string("Atlas document is not well-formed: ") + parsed.description());
-    return fromXml(std::move(atlasTexture), document.document_element());
-}
-
-std::unique_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> atlasTexture, const pugi::xml_node& root) {
-    if (std::string_view(root.name()) != "TextureAtlas") {
-        throw std::runtime_error("Atlas document root is not TextureAtlas");
-    }
-    auto atlas = std::make_unique<TextureAtlas>(std::move(atlasTexture));
-    for (const pugi::xml_node& node : root.children("SubTexture")) {
-        const std::string name = node.attribute("name").value();
-        if (name.empty()) throw std::runtime_error("Atlas region without a name");
-        const std::string context = "Atlas region '" + name + "'";
-        const Rectangle region{XmlAttributes::number(node, "x", context), XmlAttributes::number(node, "y", context),
-                               XmlAttributes::number(node, "width", context),
-                               XmlAttributes::number(node, "height", context)};
-        std::optional<Rectangle> frame;
-        if (node.attribute("frameX") || node.attribute("frameY") || node.attribute("frameWidth") ||
-            node.attribute("frameHeight")) {
-            frame = Rectangle{XmlAttributes::number(node, "frameX", context), XmlAttributes::number(node, "frameY", context),
-                              XmlAttributes::number(node, "frameWidth", context),
-                              XmlAttributes::number(node, "frameHeight", context)};
-        }
-        try {
-            atlas->addRegion(name, region, frame);
-        } catch (const std::invalid_argument& e) {
-            throw std::runtime_error(context + ": " + e.what());
-        }
-    }
-    return atlas;
 }
 
 void TextureAtlas::addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame) {

@@ -9,29 +9,18 @@
 
 #include "platform/display/Texture.hpp"
 
-namespace pugi {
-class xml_node;
-}
-
 namespace quintavo::platform {
 
-// Named regions of one atlas texture, read from an atlas document:
-//   <TextureAtlas imagePath="atlas0.png">
-//     <SubTexture name="play000" x="0" y="0" width="40" height="20"
-//                 frameX="0" frameY="0" frameWidth="40" frameHeight="20"/>
-//   </TextureAtlas>
-// The four frame attributes are optional (together).
+// Named regions of one atlas texture. The display tree does not read atlas documents itself; the
+// converter's atlas documents describe the regions, and the converter adds them.
 class TextureAtlas {
 public:
+    // Throws std::invalid_argument for a null texture.
     explicit TextureAtlas(std::shared_ptr<Texture> atlasTexture);
-    // Throws std::runtime_error naming the fault for a document that is not well-formed, has
-    // another root, or has a region without a name, with a number that does not read as one,
-    // with a negative size, or lying outside the atlas texture.
-    static std::unique_ptr<TextureAtlas> fromXml(std::shared_ptr<Texture> atlasTexture, std::string_view xmlText);
-    static std::unique_ptr<TextureAtlas> fromXml(std::shared_ptr<Texture> atlasTexture, const pugi::xml_node& root);
 
     const std::shared_ptr<Texture>& texture() const { return _texture; }
-    // A later region of the same name replaces the earlier one.
+    // A later region of the same name replaces the earlier one. Throws std::invalid_argument for
+    // a region outside the atlas texture or a frame without area.
     void addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame = std::nullopt);
     // The region's texture, or nullptr.
     std::shared_ptr<Texture> getTexture(std::string_view name) const;

@@ -92,18 +92,4 @@ inline ::testing::AssertionResult colorNear(uint32_t actual, uint32_t expected, 
     return ::testing::AssertionSuccess();
 }
 
-// Runs `reader` on each malformed input of `cases` (input, the fault its error must name) and
-// checks that it throws std::runtime_error naming that fault.
-template <typename Reader>
-void expectRefused(const std::vector<std::pair<const char*, const char*>>& cases, Reader&& reader) {
-    for (const auto& [input, fault] : cases) {
-        try {
-            reader(input);
-            ADD_FAILURE() << "accepted " << input;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(fault), std::string::npos) << e.what();
-        }
-    }
-}
-
 }  // namespace quintavo::platform::test

@@ -4,10 +4,12 @@
 #include <sstream>
 #include <string>
 
+#include "engine/gpu/utils/gpu_converter/importer/DocumentTextures.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/display/DisplayScene.hpp"
 #include "platform/image/PngCodec.hpp"
+#include "support/RecordedLogging.hpp"
 #include "support/TraceCapture.hpp"
 
 namespace quintavo::platform::test {
@@ -22,7 +24,9 @@ protected:
         std::ifstream in(folder + "tiny_font.xml");
         std::stringstream xml;
         xml << in.rdbuf();
-        font = BitmapFont::fromXml(Texture::fromBitmap(scene.context, PngCodec::read(folder + "tiny_font.png")), xml.str());
+        font = quintavo::DocumentTextures::fontFromXml(
+            Texture::fromBitmap(scene.context, PngCodec::read(folder + "tiny_font.png")), xml.str());
+        ASSERT_NE(font, nullptr);
         TextField::registerBitmapFont(font);
     }
     void TearDown() override { TextField::unregisterBitmapFont("tiny_8"); }
@@ -35,6 +39,7 @@ protected:
         return f;
     }
 
+    quintavo::test::RecordedLogging logging;
     DisplayScene scene{32, 16};
     std::shared_ptr<BitmapFont> font;
 };
@@ -49,24 +54,6 @@ TEST_F(TextFieldTest, FontDescriptionIsRead) {
     EXPECT_EQ(font->getChar('.')->yOffset, 5);
     EXPECT_EQ(font->getChar('Z'), nullptr);
     EXPECT_EQ(TextField::getBitmapFont("tiny_8"), font);
-}
-
-TEST_F(TextFieldTest, MalformedFontDescriptionsAreRefusedWithTheirFault) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"<font><info", "not well-formed"},
-        {"<fonts/>", "no font element"},
-        {R"(<font><info size="8"/></font>)", "no face"},
-        {R"(<font><info face="f" size="0"/></font>)", "size must be positive"},
-        {R"(<font><info face="f" size="8"/><chars><char id="x" x="0" y="0" width="1" height="1" xadvance="1"/></chars></font>)",
-         "attribute id is not a number"},
-        {R"(<font><info face="f" size="8"/><chars><char id="70000" x="0" y="0" width="1" height="1" xadvance="1"/></chars></font>)",
-         "UTF-16 code unit"},
-        {R"(<font><info face="f" size="8"/><chars><char id="65" x="15" y="0" width="3" height="1" xadvance="1"/></chars></font>)",
-         "outside"},
-        {R"(<font><info face="f" size="8"/><chars><char id="65" x="0" y="0" width="1" height="1"/></chars></font>)",
-         "glyph 65: attribute xadvance"},
-    };
-    expectRefused(cases, [&](const char* xml) { BitmapFont::fromXml(font->texture(), xml); });
 }
 
 TEST_F(TextFieldTest, AlignmentPlacesTheTextInsideTheField) {
@@ -150,11 +137,11 @@ TEST_F(TextFieldTest, CharactersMissingFromTheFontAreLeftOutAndReported) {
 
 TEST_F(TextFieldTest, TextIsReadAsUtf8AndMatchedByUtf16Units) {
     // "é" (U+00E9) and "€" (U+20AC) as glyphs of their own; "𝄞" (U+1D11E) is two units.
-    auto wide = BitmapFont::fromXml(font->texture(), R"(<font><info face="wide" size="8"/><chars>
-        <char id="233" x="0" y="0" width="3" height="6" xadvance="10"/>
-        <char id="8364" x="0" y="0" width="3" height="6" xadvance="20"/>
-        <char id="55348" x="0" y="0" width="1" height="1" xadvance="100"/>
-        <char id="56606" x="0" y="0" width="1" height="1" xadvance="1000"/></chars></font>)");
+    auto wide = BitmapFont::create(font->texture(), "wide", 8);
+    wide->addChar(233, {0, 0, 3, 6}, 0, 0, 10);
+    wide->addChar(8364, {0, 0, 3, 6}, 0, 0, 20);
+    wide->addChar(55348, {0, 0, 1, 1}, 0, 0, 100);
+    wide->addChar(56606, {0, 0, 1, 1}, 0, 0, 1000);
     TextField::registerBitmapFont(wide);
     auto f = TextField::create(10000, 100, "\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E", "wide");
     f->setHAlign(HAlign::Left);

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/gpu/utils/gpu_converter/importer/DocumentTextures.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/display/TextureSource.hpp"
 #include "platform/display/DisplayScene.hpp"
+#include "support/RecordedLogging.hpp"
 
 namespace quintavo::platform::test {
 namespace {
@@ -55,8 +57,10 @@ constexpr const char* ATLAS = R"(<TextureAtlas imagePath="atlas0.png">
 </TextureAtlas>)";
 
 TEST(TextureTest, AtlasFindsRegionsByNameAndClipFramesByNumber) {
+    quintavo::test::RecordedLogging logging;
     DisplayScene scene(4, 4);
-    auto atlas = TextureAtlas::fromXml(scene.solidTexture(16, 8, 0), ATLAS);
+    auto atlas = DocumentTextures::atlasFromXml(scene.solidTexture(16, 8, 0), ATLAS);
+    ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->numRegions(), 8u);
     EXPECT_EQ(atlas->getTexture("btn9")->region(), (Rectangle{8, 0, 4, 4}));
     EXPECT_EQ(atlas->getTexture("nothing"), nullptr);
@@ -69,25 +73,6 @@ TEST(TextureTest, AtlasFindsRegionsByNameAndClipFramesByNumber) {
     ASSERT_EQ(frames.size(), 5u);
     EXPECT_EQ(frames[1], atlas->getTexture("btn9"));
     EXPECT_TRUE(atlas->getTextures("none").empty());
-}
-
-TEST(TextureTest, MalformedAtlasDocumentsAreRefusedWithTheirFault) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"<TextureAtlas><SubTexture", "not well-formed"},
-        {"<Atlas/>", "root is not TextureAtlas"},
-        {R"(<TextureAtlas><SubTexture x="0" y="0" width="1" height="1"/></TextureAtlas>)", "without a name"},
-        {R"(<TextureAtlas><SubTexture name="a" x="zero" y="0" width="1" height="1"/></TextureAtlas>)",
-         "'a': attribute x is not a number"},
-        {R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="1"/></TextureAtlas>)", "attribute height"},
-        {R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="1" height="1" frameX="0"/></TextureAtlas>)",
-         "attribute frameY"},
-        {R"(<TextureAtlas><SubTexture name="a" x="6" y="0" width="4" height="1"/></TextureAtlas>)", "outside"},
-        {R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="-1" height="1"/></TextureAtlas>)", "outside"},
-        {R"(<TextureAtlas><SubTexture name="a" x="1e40" y="0" width="1" height="1"/></TextureAtlas>)", "not a number"},
-    };
-    DisplayScene scene(4, 4);
-    auto texture = scene.solidTexture(8, 8, 0);
-    expectRefused(cases, [&](const char* xml) { TextureAtlas::fromXml(texture, xml); });
 }
 
 TEST(TextureTest, LostContextIsRestoredFromTheKeptBitmaps) {

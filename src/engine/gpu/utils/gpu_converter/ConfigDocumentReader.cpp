@@ -79,8 +79,8 @@ ConfigChildVO readChildAt(const pugi::xml_node& node, int depth, bool withDescen
     }
 
     if (!withDescendants) return child;
-    const auto children = node.child("children").children("child");
-    if (children.begin() == children.end()) return child;
+    const auto children = ConfigDocumentReader::childElements(node);
+    if (children.empty()) return child;
     if (depth + 1 >= ConfigDocumentReader::MAX_DEPTH) {
         log.error("Children of child '" + child.name + "' nested deeper than " +
                   std::to_string(ConfigDocumentReader::MAX_DEPTH) + " levels are dropped");
@@ -171,6 +171,11 @@ ConfigChildVO::FrameVO ConfigDocumentReader::readFrame(const pugi::xml_node& fra
 
 std::optional<FontVO> ConfigDocumentReader::readFont(const pugi::xml_node& font) {
     return readFontWith(font, *logger());
+}
+
+std::vector<pugi::xml_node> ConfigDocumentReader::childElements(const pugi::xml_node& child) {
+    const auto elements = child.child("children").children("child");
+    return {elements.begin(), elements.end()};
 }
 
 pugi::xml_node ConfigDocumentReader::findRootChild(const pugi::xml_node& config, const std::string& name) {

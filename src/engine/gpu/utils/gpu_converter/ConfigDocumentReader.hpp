@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -33,6 +34,10 @@ public:
     // A `char` without an id, with an id that is no UTF-16 code unit or with a negative size is
     // dropped with an ERROR.
     static std::optional<FontVO> readFont(const pugi::xml_node& font);
+
+    // The `child` elements directly under the element's `children`, in document order: the
+    // exported nodes inside a container, each built by its own importer.
+    static std::vector<pugi::xml_node> childElements(const pugi::xml_node& child);
 
     // The first `child` directly under the root's `children` whose `name` is the given one: the
     // element a screen builds a root view from. A null node when there is none.
