@@ -174,6 +174,11 @@ TEST_F(MarblePool, TheTextureFollowsTheType) {
     EXPECT_FALSE(marble->model().changed());
     marble->setExternalType(MissileType::NORMAL_RED);
     EXPECT_EQ(marble->image()->texture(), textures[MissileType::NORMAL_YELLOW]);
+
+    // An id without a texture keeps the image as it was.
+    marble->setType(40);
+    EXPECT_EQ(marble->image()->texture(), textures[MissileType::NORMAL_YELLOW]);
+    EXPECT_TRUE(logged("[MissileView] [ERROR] " + marble->toString() + " has no texture for type 40"));
 }
 
 TEST_F(MarblePool, HandsOutAReadyMarbleAndReusesTheLastReturnedFirst) {
