@@ -1,6 +1,7 @@
 #include "helpers/ClipHelpers.hpp"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "errors/KelvornError.hpp"
@@ -28,6 +29,14 @@ void forChildContainers(ArtNode& doc, Step step) {
 }
 
 double roundedIf(double value, bool snap) { return snap ? std::floor(value + 0.5) : value; }
+
+// A bitmap side from a length, fraction dropped. A cast of a double beyond int is undefined, so
+// a length too large for int saturates (and the bitmap refuses it); one that is not a number is 0.
+int bitmapSide(double length) {
+    if (!(length > 0)) return 0;
+    if (length >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(length);
+}
 
 }  // namespace
 
@@ -174,28 +183,27 @@ platform::ArtPoint ClipHelpers::getRegistrationPoint(ArtNode& displayObject) {
 }
 
 ClipHelpers::Snapshot ClipHelpers::createBitmap(ArtNode& displObj, bool smoothing) {
-    const double x = displObj.x();
-    const double y = displObj.y();
+    // The position goes back however the snapshot ends, a refused size or a failed drawing included.
+    struct PositionKeeper {
+        ArtNode& node;
+        double x, y;
+        ~PositionKeeper() {
+            node.setX(x);
+            node.setY(y);
+        }
+    } keeper{displObj, displObj.x(), displObj.y()};
     displObj.setX(0);
     displObj.setY(0);
     // The bounds in the parent's space hold the node's own scale: the picture's size and its
     // offset both come from them, so a scaled node is neither cut nor shifted.
     const platform::ArtRect bounds = displObj.boundsThrough(displObj.matrix(), false);
-    auto bitmap = std::make_unique<platform::ArtBitmap>(static_cast<int>(bounds.width), static_cast<int>(bounds.height));
+    auto bitmap = std::make_unique<platform::ArtBitmap>(bitmapSide(bounds.width), bitmapSide(bounds.height));
     bitmap->fill(0xFFFFFF, 0);
     platform::ArtDrawOptions options;
     options.matrix = displObj.matrix().translated(-bounds.x, -bounds.y);
     options.smoothing = smoothing;
     options.ownFilters = false;  // the picture is cut to the node's geometry
-    try {
-        platform::ArtRenderer::draw(displObj, *bitmap, options);
-    } catch (...) {
-        displObj.setX(x);
-        displObj.setY(y);
-        throw;
-    }
-    displObj.setX(x);
-    displObj.setY(y);
+    platform::ArtRenderer::draw(displObj, *bitmap, options);
     return {std::move(bitmap), smoothing};
 }
 

@@ -40,7 +40,7 @@ double MathHelpers::roundToDecimals(double value, int numDecimals) {
 std::string MathHelpers::addLeadingZero(double value) {
     const int32_t n = toInt32(value);
     if (n >= 0 && n <= 9) return std::string(1, '0') += static_cast<char>('0' + n);
-    return numberToText(value);
+    return std::to_string(n);
 }
 
 int32_t MathHelpers::bytesToKb(double bytes) { return toInt32(bytes) >> 10; }

@@ -20,7 +20,7 @@ public:
     static bool isEven(double value);
     static bool isOdd(double value);
     static double roundToDecimals(double value, int numDecimals);
-    // "07" for a value whose 32-bit truncation is 0 to 9; otherwise the value's own decimal text.
+    // The value truncated to 32 bits, in decimal, with a leading "0" when it is 0 to 9 ("07").
     static std::string addLeadingZero(double value);
     static int32_t bytesToKb(double bytes);
     static int32_t bytesToMb(double bytes);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 #include "errors/KelvornError.hpp"
@@ -240,6 +241,18 @@ TEST(ClipHelpers, CreateBitmapOfAScaledNodeHoldsAllOfIt) {
     }
     EXPECT_EQ(node->x(), 7);
     EXPECT_EQ(node->y(), 9);
+}
+
+TEST(ClipHelpers, CreateBitmapRefusesASizeNoBitmapCanHaveAndKeepsThePosition) {
+    // 10 x 5 scaled beyond the largest bitmap, once within the range of int and once far beyond it.
+    for (double scale : {1e4, 1e12}) {
+        auto node = ClipHelpers::createClipFromAppDom(art(), "sizes")->getChildByName("redScaled");
+        node->setScaleX(scale);
+        node->setScaleY(scale);
+        EXPECT_THROW(ClipHelpers::createBitmap(*node), std::invalid_argument) << scale;
+        EXPECT_EQ(node->x(), 7) << scale;
+        EXPECT_EQ(node->y(), 9) << scale;
+    }
 }
 
 }  // namespace

@@ -107,9 +107,9 @@ TEST(MathHelpers, ParityReadsTheLowBitOfTheTruncatedValue) {
     }
 }
 
-TEST(MathHelpers, AddLeadingZeroPadsOnlyZeroToNine) {
+TEST(MathHelpers, AddLeadingZeroWritesThe32BitValuePaddingOnlyZeroToNine) {
     const std::pair<double, const char*> cases[] = {
-        {7, "07"}, {0, "00"}, {9.5, "09"}, {10, "10"}, {-3, "-3"}, {10.5, "10.5"}, {123456789, "123456789"},
+        {7, "07"}, {0, "00"}, {9.5, "09"}, {10, "10"}, {-3, "-3"}, {10.5, "10"}, {-3.7, "-3"}, {4294967306.0, "10"}, {123456789, "123456789"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(MathHelpers::addLeadingZero(value), text) << value;
 }

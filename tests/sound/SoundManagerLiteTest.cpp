@@ -291,9 +291,10 @@ TEST_F(SoundManagerLiteTest, UnknownIdsAndDoubleRegistrationsAreLoggedAndChangeN
     EXPECT_TRUE(loggedError("This sound hit1 is already registered!!!"));
     EXPECT_DOUBLE_EQ(manager.getSoundLength("hit1"), 1) << "the first registration stays";
 
+    log.lines().clear();
     manager.play({"nothing"});
     manager.play({});
-    EXPECT_TRUE(loggedError("Unable to play 'nothing'; no sound is registered under this id"));
+    EXPECT_TRUE(log.lines().empty()) << "a play of an unknown id does nothing, not even log";
     EXPECT_TRUE(audio.starts().empty());
     manager.stopSound("nothing");
     EXPECT_TRUE(loggedError("unable to stopSound(nothing); Is NULL"));

@@ -12,10 +12,14 @@
 namespace quintavo::platform {
 
 namespace {
+// Without a trailing separator, which SDL_GetPrefPath always gives: a file's parent_path() has
+// none, and nameOf compares the two.
 std::filesystem::path normalAbsolute(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return (error ? path : absolute).lexically_normal();
+    std::filesystem::path normal = (error ? path : absolute).lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+    return normal;
 }
 }  // namespace
 

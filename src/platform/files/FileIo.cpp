@@ -1,5 +1,6 @@
 #include "platform/files/FileIo.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +54,14 @@ int writeAndClose(std::FILE* raw, std::string_view bytes) {
     return std::fclose(file.release()) == 0 ? 0 : errno;
 }
 
+// Makes a rename inside the folder durable; a folder that cannot be synced only weakens that.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> FileIo::readBytes(const std::filesystem::path& path) {
@@ -79,6 +88,7 @@ bool FileIo::writeAtomically(const std::filesystem::path& path, std::string_view
         std::remove(temporary.c_str());
         return false;
     }
+    syncFolder(path.parent_path());
     return true;
 }
 

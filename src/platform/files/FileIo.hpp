@@ -19,9 +19,10 @@ public:
 
     static std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& path);
     static std::optional<std::string> readText(const std::filesystem::path& path);
-    // Writes to a temporary file beside the target, flushes it to the disk and renames it over
-    // the target, so the target holds either its old content or all of the new. Every step is
-    // checked; on a failure the target is untouched, the temporary file removed and false returned.
+    // Writes to a temporary file beside the target, flushes it to the disk, renames it over the
+    // target and syncs the folder, so the target holds either its old content or all of the new.
+    // Every step is checked; on a failure the target is untouched, the temporary file removed and
+    // false returned. The one way files are written.
     static bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 };
 

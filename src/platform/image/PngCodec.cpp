@@ -2,10 +2,10 @@
 
 #include <png.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/files/FileIo.hpp"
 
 namespace quintavo::platform {
 
@@ -41,12 +41,10 @@ Bitmap PngCodec::decode(std::span<const uint8_t> bytes) {
 }
 
 Bitmap PngCodec::read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot open PNG file " + path);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw std::runtime_error("Cannot read PNG file " + path);
+    const std::optional<std::vector<uint8_t>> bytes = FileIo::readBytes(path);
+    if (!bytes) throw std::runtime_error("Cannot read PNG file " + path);
     try {
-        return decode(bytes);
+        return decode(*bytes);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(std::string(e.what()) + " (" + path + ")");
     }
@@ -74,24 +72,8 @@ std::vector<uint8_t> PngCodec::encode(const Bitmap& bitmap) {
 
 void PngCodec::write(const Bitmap& bitmap, const std::string& path) {
     const std::vector<uint8_t> bytes = encode(bitmap);
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw std::runtime_error("Cannot write PNG file " + path);
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw std::runtime_error("Cannot write PNG file " + path);
-    }
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!FileIo::writeAtomically(path, content)) throw std::runtime_error("Cannot write PNG file " + path);
 }
 
 }  // namespace quintavo::platform

@@ -19,8 +19,7 @@ public:
     static Bitmap read(const std::string& path);
     // Encodes with fast compression: speed matters more than size for generated atlases.
     static std::vector<uint8_t> encode(const Bitmap& bitmap);
-    // Writes to a temporary file beside `path`, then renames it over `path`, so a failed write
-    // never leaves a truncated image.
+    // Written atomically (FileIo), so a failed write never leaves a truncated image.
     static void write(const Bitmap& bitmap, const std::string& path);
 };
 

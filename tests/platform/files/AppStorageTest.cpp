@@ -134,5 +134,14 @@ TEST_F(AppStorageTest, StoredPathsAreAcceptedOnlyForFilesDirectlyInsideTheFolder
     }
 }
 
+TEST_F(AppStorageTest, ARootGivenWithATrailingSeparatorStillAcceptsItsOwnFiles) {
+    // The form SDL_GetPrefPath gives the folder in.
+    AppStorage slashed(root.string() + "/", tasks);
+    const fs::path written = *slashed.resolve("assets.xml");
+    EXPECT_EQ(written, root / "assets.xml");
+    EXPECT_EQ(slashed.nameOf(written), "assets.xml");
+    EXPECT_EQ(slashed.nameOf(*storage.resolve("assets.xml")), "assets.xml");
+}
+
 }  // namespace
 }  // namespace quintavo::platform

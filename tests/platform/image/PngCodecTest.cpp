@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/files/FileIo.hpp"
 #include "platform/image/PngCodec.hpp"
 
 namespace quintavo::platform::test {
@@ -40,7 +41,7 @@ TEST_F(PngCodecTest, StraightAlphaSurvivesAWriteAndARead) {
     const std::string path = (folder / "out.png").string();
     PngCodec::write(bitmap, path);
     EXPECT_EQ(PngCodec::read(path), bitmap);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(path + FileIo::TEMPORARY_SUFFIX));
     EXPECT_EQ(PngCodec::decode(PngCodec::encode(bitmap)), bitmap);
 }
 
@@ -90,7 +91,7 @@ TEST_F(PngCodecTest, FailedWriteLeavesNoFileBehind) {
     const std::string path = (folder / "missing-folder" / "out.png").string();
     EXPECT_THROW(PngCodec::write(Bitmap(2, 2, 0), path), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(path + FileIo::TEMPORARY_SUFFIX));
 
     // An existing file is replaced whole, never left half written.
     const std::string kept = (folder / "kept.png").string();

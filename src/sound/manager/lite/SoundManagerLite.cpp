@@ -96,10 +96,7 @@ void SoundManagerLite::play(const SoundIDs& soundIDs, const std::optional<std::s
     }
     const std::string id = soundIDs.empty() ? std::string() : soundIDs.front();
     const std::shared_ptr<SoundKV> snd = findSound(id);  // also keeps it alive through its callbacks
-    if (!snd) {
-        _logger->error("Unable to play '" + id + "'; no sound is registered under this id");
-        return;
-    }
+    if (!snd) return;  // an id without a sound plays nothing, and quietly
     if (!_playingList.empty()) {
         if (stopAlreadyPlayingSounds) stopSound(id);
         if (isInPlayingList(id)) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/files/FileIo.hpp"
 #include "support/RecordedLogging.hpp"
 #include "support/store/TemporaryFolder.hpp"
 
@@ -126,7 +127,7 @@ TEST_F(SharedStoreManagerTest, AFailedWriteKeepsTheNewValuesInMemoryAndTheOldFil
     writeOnDisk(R"({"sharedData":{"volume":1}})");
     SharedStoreManager store("Quintavo", folder.path());
     // A folder where the temporary file should go makes the next write fail.
-    const fs::path blocker = storeFile().string() + ".tmp";
+    const fs::path blocker = storeFile().string() + platform::FileIo::TEMPORARY_SUFFIX;
     fs::create_directories(blocker);
 
     EXPECT_FALSE(store.saveData("volume", 0));
