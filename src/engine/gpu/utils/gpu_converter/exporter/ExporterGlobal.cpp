@@ -192,16 +192,15 @@ bool ExporterGlobal::createOneAtlas(const std::vector<TextureItem*>& items) {
     if (!fits) return false;
 
     clock.restart();
-    platform::ArtBitmap bitmap(packer.width(), packer.height());
-    ExportedAtlas atlas;
+    // Drawn straight in the form it is handed over: only the regions' pixels are converted.
+    ExportedAtlas atlas{platform::Bitmap(packer.width(), packer.height(), 0x00000000), {}};
     for (TextureItem* item : items) {
-        const platform::ArtBitmap& graphic = *item->graphic();
+        const platform::Bitmap graphic = ExporterHelpers::toBitmap(*item->graphic());
         const PackRect& place = item->positioningRect();
         atlas.subTextures.push_back({item->textureName(), place.x, place.y, graphic.width(), graphic.height(),
                                      item->frameX(), item->frameY(), item->frameWidth(), item->frameHeight()});
-        bitmap.copyPixels(graphic, 0, 0, graphic.width(), graphic.height(), place.x, place.y);
+        atlas.bitmap.copyPixels(graphic, 0, 0, graphic.width(), graphic.height(), place.x, place.y);
     }
-    atlas.bitmap = ExporterHelpers::toBitmap(bitmap);
     _result.atlases.push_back(std::move(atlas));
     _logger->debug("Total time drawing " + clock.wholeMilliseconds() + " ms.");
     _times.atlases += clock.milliseconds();
