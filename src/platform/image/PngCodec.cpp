@@ -58,10 +58,9 @@ std::vector<uint8_t> PngCodec::encode(const Bitmap& bitmap) {
     image.height = static_cast<png_uint_32>(bitmap.height());
     image.format = PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.data(), bitmap.pitch(), nullptr)) {
-        throw pngError("Cannot encode PNG", image);
-    }
+    // One pass into a buffer of the largest size the encoding can take: asking libpng for the
+    // size first (a null buffer) runs the whole compression twice.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> bytes(size);
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.data(), bitmap.pitch(), nullptr)) {
         throw pngError("Cannot encode PNG", image);
