@@ -1,0 +1,95 @@
+#include "platform/runtime/AppRuntimeBase.hpp"
+
+#include "platform/trace/Trace.hpp"
+
+namespace quintavo::platform {
+
+void AppRuntimeBase::setUncaughtErrorHandler(UncaughtErrorHandler handler) { _guard.setHandler(std::move(handler)); }
+
+void AppRuntimeBase::setFrameRate(int framesPerSecond) {
+    if (framesPerSecond < 1) {
+        Trace::write("AppRuntime: refused the frame rate " + std::to_string(framesPerSecond));
+        return;
+    }
+    _frameRate = framesPerSecond;
+}
+
+ScreenResolution AppRuntimeBase::screenResolution() const {
+    ScreenResolution size;
+    if (_renderer) SDL_GetRendererOutputSize(_renderer, &size.width, &size.height);
+    return size;
+}
+
+std::string AppRuntimeBase::operatingSystemName() const { return SDL_GetPlatform(); }
+
+void AppRuntimeBase::keepAwake() { SDL_DisableScreenSaver(); }
+
+void AppRuntimeBase::useAmbientAudioSession() {
+    // Read by the iOS audio back end when audio opens; the desktop back ends ignore it.
+    SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient");
+}
+
+bool AppRuntimeBase::runTurn(const std::function<double()>& passedSeconds) {
+    if (_exited) return false;
+    // Events posted while these are handled (an unconsumed back key closing the window) wait for
+    // the next turn, like tasks added while the tasks run.
+    std::vector<RuntimeEvent> events;
+    events.swap(_events);
+    for (const RuntimeEvent& event : events) {
+        dispatch(event);
+        if (_exited) return false;
+    }
+    _tasks.drain(_guard);
+    if (!_active || _exited) return false;
+    const double passed = passedSeconds();
+    if (_client) _guard.run([&] { _client->onFrame(passed); });
+    render();
+    return true;
+}
+
+void AppRuntimeBase::dispatch(const RuntimeEvent& event) {
+    using Kind = RuntimeEvent::Kind;
+    switch (event.kind) {
+        case Kind::Pointer:
+            if (_client) _guard.run([&] { _client->onPointer(event.pointer); });
+            break;
+        case Kind::BackKey:
+            backKey();
+            break;
+        case Kind::Activate:
+            if (_active) break;
+            _active = true;
+            if (_client) _guard.run([&] { _client->onActivate(); });
+            break;
+        case Kind::Deactivate:
+            if (!_active) break;
+            _active = false;
+            if (_client) _guard.run([&] { _client->onDeactivate(); });
+            break;
+        case Kind::Exit:
+            _exited = true;
+            if (_client) _guard.run([&] { _client->onExiting(); });
+            break;
+        case Kind::RenderDeviceReset:
+            if (_client) _guard.run([&] { _client->onRenderDeviceReset(); });
+            break;
+    }
+}
+
+void AppRuntimeBase::backKey() {
+    // A handler that failed did not decline the key: the window stays open.
+    bool consumed = true;
+    if (_client) _guard.run([&] { consumed = _client->onBackKey(); });
+    else consumed = false;
+    if (!consumed && _desktop) post(RuntimeEvent::of(RuntimeEvent::Kind::Exit));
+}
+
+void AppRuntimeBase::render() {
+    if (!_renderer) return;
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    if (_client) _guard.run([&] { _client->onRender(*_renderer); });
+    SDL_RenderPresent(_renderer);
+}
+
+}  // namespace quintavo::platform
