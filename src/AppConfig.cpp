@@ -5,6 +5,11 @@
 #include "core/events/AppEventDispatcher.hpp"
 #include "core/events/GlobalEvent.hpp"
 #include "core/events/IAppEventDispatcher.hpp"
+#include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
+#include "game/menus/view/types/level1/cannon/CannonManager.hpp"
+#include "game/menus/view/types/level1/interaction/InteractionManager.hpp"
+#include "game/menus/view/types/level1/missile/MissileViewFactory.hpp"
+#include "game/menus/view/types/level1/tutorial/ITutorialLevel.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
 
 namespace quintavo {
@@ -85,13 +90,22 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
         placeholder("IAnimationBomb", "AnimationBomb", Lifetime::Single),
         placeholder("IAnimationRadius", "AnimationRadius", Lifetime::Single),
         placeholder("IAnimationRainbow", "AnimationRainbow", Lifetime::Single),
-        placeholder("IMissileViewFactory", "MissileViewFactory", Lifetime::Single),
+        single<IMissileViewFactory>("IMissileViewFactory", "MissileViewFactory",
+                                    [](Injector&) { return std::make_shared<MissileViewFactory>(); }),
         placeholder("IGraphManager", "GraphManager", Lifetime::Single),
         placeholder("IMistakesManager", "MistakesManager", Lifetime::Single),
         placeholder("IScoreManager", "ScoreManager", Lifetime::Single),
-        placeholder("ICannonManager", "CannonManager", Lifetime::Single),
+        single<ICannonManager>("ICannonManager", "CannonManager",
+                               [](Injector&) { return std::make_shared<CannonManager>(); }),
         placeholder("IAchievementUnlockedManager", "AchievementUnlockedManager", Lifetime::Single),
-        placeholder("IInteractionManager", "InteractionManager", Lifetime::Single),
+        single<IInteractionManager>(
+            "IInteractionManager", "InteractionManager",
+            [](Injector& injector) {
+                return std::make_shared<InteractionManager>(injector.get<IMissileViewFactory>(),
+                                                            injector.get<ICannonManager>(),
+                                                            injector.get<ITutorialLevel>(),
+                                                            injector.get<ISoundManagerMenus>());
+            }),
         placeholder("IMissileTailAnimation", "MissileTailAnimation", Lifetime::Single),
         placeholder("IMissileDyingAnimation", "MissileDyingAnimation", Lifetime::Single),
         placeholder("IAnimationEnterOnWheel", "AnimationEnterOnWheel", Lifetime::Single),

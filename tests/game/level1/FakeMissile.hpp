@@ -18,6 +18,8 @@ public:
     void setVisible(bool visible) override { shown = visible; }
     double alpha() const override { return opacity; }
     void setAlpha(double alpha) override { opacity = alpha; }
+    std::shared_ptr<platform::Image> displayObject() override { return nullptr; }
+    std::shared_ptr<platform::ITweenTarget> tweenTarget() override { return nullptr; }
 
     platform::Point at;
     bool shown = true;
@@ -36,6 +38,11 @@ public:
         image.at = position;
     }
 
+    platform::ListenerId addEventListener(std::string_view, MissileEventListener) override { return 0; }
+    bool removeEventListener(std::string_view, platform::ListenerId) override { return false; }
+    void init() override {}
+    void reset() override {}
+
     int32_t type() const override { return _type; }
     void setType(int32_t type) override { _type = _externalType = type; }
     int32_t externalType() const override { return _externalType; }
@@ -48,9 +55,18 @@ public:
         _body.setFilter({0, 0});
         _body.setBullet(false);
     }
+    void setMistake() override {}
+    bool isMistake() const override { return false; }
+    double speed() const override { return 480; }
+    int32_t life() const override { return 8; }
+    void setLife(int32_t) override {}
+    bool isDead() const override { return false; }
+    int32_t score() const override { return 2; }
+    double radius() const override { return 1; }
     platform::PhysicsBody& body() override { return _body; }
     const platform::PhysicsBody& body() const override { return _body; }
     IMissileImage& view() override { return image; }
+    void update() override {}
     double velocityAngle() const override { return angle; }
     std::string toString() const override {
         std::string text = "M";
