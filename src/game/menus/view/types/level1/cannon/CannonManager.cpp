@@ -26,7 +26,7 @@ CannonManager::~CannonManager() { sleep(); }
 std::shared_ptr<platform::DisplayObject> CannonManager::child(const pugi::xml_node& cannon,
                                                               const char* attribute) const {
     const std::string path = cannon.attribute(attribute).as_string();
-    auto found = DisplayPath::getChildByName(*_container, path);
+    auto found = path.empty() ? nullptr : DisplayPath::getChildByName(*_container, path);
     if (!found) {
         throw KelvornError(KelvornError::ARGUMENT_INCOMPATIBLE,
                            std::string("CannonManager.init: no child '") + path + "' for " + attribute);

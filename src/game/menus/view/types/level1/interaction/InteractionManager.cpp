@@ -45,7 +45,7 @@ InteractionManager::~InteractionManager() { sleep(); }
 
 std::shared_ptr<platform::DisplayObject> InteractionManager::child(const platform::DisplayObjectContainer& screen,
                                                                    const std::string& path) const {
-    auto found = DisplayPath::getChildByName(screen, path);
+    auto found = path.empty() ? nullptr : DisplayPath::getChildByName(screen, path);
     if (!found) {
         throw KelvornError(KelvornError::ARGUMENT_INCOMPATIBLE, "InteractionManager.init: no child '" + path + "'");
     }
