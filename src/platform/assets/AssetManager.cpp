@@ -35,15 +35,17 @@ std::string lowerCase(std::string text) {
 
 AssetManager::AssetManager(std::shared_ptr<GpuContext> gpu, std::shared_ptr<IAudio> audio, IZeroDelayQueue& tasks,
                            std::shared_ptr<const BundleFiles> bundle, std::shared_ptr<const AppStorage> storage,
-                           Log log)
+                           AtlasReader readAtlas, Log log)
     : _gpu(std::move(gpu)),
       _audio(std::move(audio)),
       _tasks(tasks),
       _bundle(std::move(bundle)),
       _storage(std::move(storage)),
+      _readAtlas(std::move(readAtlas)),
       _log(std::move(log)) {
-    if (!_gpu || !_audio || !_bundle || !_storage) {
-        throw std::invalid_argument("AssetManager needs a GPU context, an audio back end, the bundle and app storage");
+    if (!_gpu || !_audio || !_bundle || !_storage || !_readAtlas) {
+        throw std::invalid_argument(
+            "AssetManager needs a GPU context, an audio back end, the bundle, app storage and an atlas reader");
     }
     _gpuListener = _gpu->addTexturesRestoredListener([this] {
         _texturesRestored.forEach([](Notice& notice) { notice(); });
@@ -126,8 +128,11 @@ void AssetManager::loadOne(const Queued& asset) {
                 auto document = std::make_shared<pugi::xml_document>();
                 const pugi::xml_parse_result parsed = document->load_buffer(bytes->data(), bytes->size());
                 if (!parsed) return fail(asset, std::string("not well-formed XML: ") + parsed.description());
-                if (document->document_element().name() == ATLAS_ROOT) {
-                    _atlasDescriptions.emplace_back(asset.name, std::move(document));
+                const pugi::xml_node root = document->document_element();
+                if (root.name() == ATLAS_ROOT) {
+                    std::string imageName = root.attribute("imagePath").value();
+                    if (endsWith(imageName, IMAGE_ENDING)) imageName.resize(imageName.size() - IMAGE_ENDING.size());
+                    _atlasDescriptions.push_back({asset.name, std::move(imageName), {bytes->begin(), bytes->end()}});
                 } else {
                     _xmls[asset.name] = std::move(document);
                 }
@@ -158,21 +163,25 @@ std::optional<std::vector<uint8_t>> AssetManager::readFile(const std::string& pa
 }
 
 void AssetManager::buildAtlases() {
-    for (const auto& [xmlName, document] : _atlasDescriptions) {
-        const pugi::xml_node root = document->document_element();
-        std::string imageName = root.attribute("imagePath").value();
-        if (endsWith(imageName, IMAGE_ENDING)) imageName.resize(imageName.size() - IMAGE_ENDING.size());
-        const auto image = _textures.find(imageName);
+    for (const AtlasDescription& description : _atlasDescriptions) {
+        const auto image = _textures.find(description.imageName);
         if (image == _textures.end()) {
-            log("Atlas description '" + xmlName + "' has no image named '" + imageName + "'");
+            log("Atlas description '" + description.name + "' has no image named '" + description.imageName + "'");
             continue;
         }
+        std::shared_ptr<TextureAtlas> atlas;
         try {
-            _atlases[imageName] = std::shared_ptr<TextureAtlas>(TextureAtlas::fromXml(image->second, root));
-            _textures.erase(image);
+            atlas = _readAtlas(image->second, description.text);
         } catch (const std::exception& error) {
-            log("Atlas description '" + xmlName + "' is refused: " + error.what());
+            log("Atlas description '" + description.name + "' is refused: " + error.what());
+            continue;
         }
+        if (!atlas) {
+            log("Atlas description '" + description.name + "' is refused: it is no usable atlas description");
+            continue;
+        }
+        _atlases[description.imageName] = std::move(atlas);
+        _textures.erase(image);
     }
     _atlasDescriptions.clear();
 }

@@ -37,8 +37,9 @@ class TextureAtlas;
 // reports the progress (0 to 1) after each turn. A file that cannot be read or decoded counts as
 // done and is logged, so the loading always completes. When every file is read, each atlas
 // description (an XML document with the root TextureAtlas) is paired with the image whose name is
-// its imagePath without ".png": the atlas takes that name and the image leaves the textures. Then
-// the progress is 1.
+// its imagePath without ".png" and handed with it to the atlas reader the manager was given (the
+// atlas documents' format belongs to their writer, not to this layer): the atlas takes that name
+// and the image leaves the textures. Then the progress is 1.
 //
 // Textures are found by name among the loaded images and the regions of every atlas; a clip's
 // frames by prefix (the prefix followed by digits only, in numeric order).
@@ -47,12 +48,18 @@ public:
     using Progress = std::function<void(double ratio)>;
     using Log = std::function<void(const std::string& line)>;
     using Notice = std::function<void()>;
+    // Builds an atlas from its image and the text of its description; nullptr when the text is
+    // no usable description.
+    using AtlasReader =
+        std::function<std::unique_ptr<TextureAtlas>(std::shared_ptr<Texture> image, const std::string& description)>;
 
     static constexpr int MAX_FILES_PER_STEP = 10;
 
-    // Log lines go to the developer trace output unless a log is given.
+    // Log lines go to the developer trace output unless a log is given. Throws
+    // std::invalid_argument when a service or the atlas reader is missing.
     AssetManager(std::shared_ptr<GpuContext> gpu, std::shared_ptr<IAudio> audio, IZeroDelayQueue& tasks,
-                 std::shared_ptr<const BundleFiles> bundle, std::shared_ptr<const AppStorage> storage, Log log = {});
+                 std::shared_ptr<const BundleFiles> bundle, std::shared_ptr<const AppStorage> storage,
+                 AtlasReader readAtlas, Log log = {});
     ~AssetManager();
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
@@ -93,6 +100,11 @@ private:
         std::string name;
         Kind kind;
     };
+    struct AtlasDescription {
+        std::string name;
+        std::string imageName;  // its imagePath without ".png"
+        std::string text;
+    };
 
     static std::optional<Kind> kindOf(const std::string& path);
     void step(uint64_t loadId);
@@ -109,6 +121,7 @@ private:
     IZeroDelayQueue& _tasks;
     std::shared_ptr<const BundleFiles> _bundle;
     std::shared_ptr<const AppStorage> _storage;
+    AtlasReader _readAtlas;
     Log _log;
 
     std::vector<Queued> _queue;
@@ -124,7 +137,7 @@ private:
     std::map<std::string, std::shared_ptr<IAudioSound>, std::less<>> _sounds;
     std::map<std::string, std::shared_ptr<pugi::xml_document>, std::less<>> _xmls;
     // Atlas descriptions read by the current load, paired with their images at its end.
-    std::vector<std::pair<std::string, std::shared_ptr<pugi::xml_document>>> _atlasDescriptions;
+    std::vector<AtlasDescription> _atlasDescriptions;
 
     ListenerList<Notice> _texturesRestored;
     ListenerId _gpuListener = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gpu/utils/gpu_converter/importer/DocumentTextures.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/display/GpuContext.hpp"
 #include "platform/display/Texture.hpp"
@@ -14,6 +15,7 @@
 #include "platform/files/BundleFiles.hpp"
 #include "platform/image/PngCodec.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
+#include "support/RecordedLogging.hpp"
 #include "support/TraceCapture.hpp"
 #include "support/store/TemporaryFolder.hpp"
 
@@ -53,6 +55,7 @@ protected:
     }
 
     test::TraceCapture trace;
+    test::RecordedLogging logging;  // the atlas reader logs what it drops
     HeadlessRuntime runtime{16, 16};
     std::shared_ptr<GpuContext> gpu = std::make_shared<GpuContext>(&runtime.renderer());
     std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
@@ -61,7 +64,7 @@ protected:
     std::shared_ptr<BundleFiles> bundle = std::make_shared<BundleFiles>(bundleFolder.path());
     std::shared_ptr<AppStorage> storage = std::make_shared<AppStorage>(storageFolder.path(), runtime.zeroDelayQueue());
     std::vector<std::string> log;
-    AssetManager manager{gpu, audio, runtime.zeroDelayQueue(), bundle, storage,
+    AssetManager manager{gpu, audio, runtime.zeroDelayQueue(), bundle, storage, &DocumentTextures::atlasFromXml,
                          [this](const std::string& line) { log.push_back(line); }};
     std::vector<double> progress;
 };
@@ -182,6 +185,33 @@ TEST_F(AssetManagerTest, FindsAtlasRegionsByNameAndFramesByPrefixAcrossAtlases) 
     EXPECT_EQ(manager.getXml("atlas0"), nullptr) << "an atlas description is no document of its own";
     EXPECT_EQ(manager.getTexture("lost"), nullptr);
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& l) { return l.find("atlas7") != std::string::npos; }));
+}
+
+// What the reader refuses (nothing or an error) is logged and its image stays a plain texture.
+TEST_F(AssetManagerTest, AnAtlasTheReaderRefusesIsLoggedAndLeavesItsImage) {
+    int calls = 0;
+    AssetManager refusing{gpu, audio, runtime.zeroDelayQueue(), bundle, storage,
+                          [&calls](std::shared_ptr<Texture>, const std::string& text) -> std::unique_ptr<TextureAtlas> {
+                              if (++calls == 2) throw std::invalid_argument("bad region");
+                              EXPECT_NE(text.find("imagePath=\"atlas0.png\""), std::string::npos);
+                              return nullptr;
+                          },
+                          [this](const std::string& line) { log.push_back(line); }};
+    refusing.enqueue(storageFile("atlas0_menus.png", png(4, 4)), "atlas0");
+    refusing.enqueue(storageFile("atlas0_menus.xml", atlasXml("atlas0.png", {"a"})), "atlas0");
+    refusing.enqueue(storageFile("atlas1_menus.png", png(4, 4)), "atlas1");
+    refusing.enqueue(storageFile("atlas1_menus.xml", atlasXml("atlas1.png", {"b"})), "atlas1");
+    refusing.loadQueue([this](double ratio) { progress.push_back(ratio); });
+    runtime.step(1.0 / 60);
+
+    EXPECT_EQ(progress, std::vector<double>{1.0});
+    EXPECT_EQ(calls, 2);
+    for (const std::string name : {"atlas0", "atlas1"}) {
+        EXPECT_EQ(refusing.getTextureAtlas(name), nullptr);
+        EXPECT_NE(refusing.getTexture(name), nullptr);
+    }
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_THROW(AssetManager(gpu, audio, runtime.zeroDelayQueue(), bundle, storage, nullptr), std::invalid_argument);
 }
 
 TEST_F(AssetManagerTest, PurgeDropsEverythingAndStopsALoadInProgress) {
