@@ -1,12 +1,24 @@
 #include "AppConfig.hpp"
 
 #include "AppConsts.hpp"
+#include "AppSettings.hpp"
+#include "core/commands/GarbageCollectionCommand.hpp"
 #include "core/events/AppCommandMap.hpp"
 #include "core/events/AppEventDispatcher.hpp"
 #include "core/events/GlobalEvent.hpp"
 #include "core/events/IAppEventDispatcher.hpp"
+#include "core/model/achievements/AchievementsData.hpp"
+#include "core/model/appdata/AppData.hpp"
 #include "core/model/resolutionmatcher/IResolutionMatcher.hpp"
+#include "core/model/resolutionmatcher/ResolutionMatcher.hpp"
+#include "core/model/shareddata/SharedData.hpp"
+#include "core/service/adverts/AdvertsMobile.hpp"
+#include "core/service/social/FacebookServiceMobile.hpp"
+#include "core/service/social/TwitterServiceMobile.hpp"
+#include "core/service/tracking/GoogleAnalyticsTracker.hpp"
+#include "game/helpers/Helpers.hpp"
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
+#include "game/menus/model/soundmanager/SoundManagerMenus.hpp"
 #include "game/menus/view/types/level1/animations/AnimationEnterOnWheel.hpp"
 #include "game/menus/view/types/level1/cannon/CannonManager.hpp"
 #include "game/menus/view/types/level1/circle/CompoundCenter.hpp"
@@ -18,6 +30,9 @@
 #include "game/menus/view/types/level1/score/ScoreManager.hpp"
 #include "game/menus/view/types/level1/tutorial/ITutorialLevel.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
+#include "platform/PlatformServices.hpp"
+#include "platform/animation/AnimationClock.hpp"
+#include "platform/files/AppStorage.hpp"
 
 namespace quintavo {
 namespace {
@@ -61,6 +76,11 @@ Row perInjection(const char* interfaceName, const char* implementationName, Inje
                [](Injector& injector) { injector.get<I>(); }};
 }
 
+// What the device gives: mapped into the injector before this configuration runs.
+std::shared_ptr<platform::PlatformServices> device(Injector& injector) {
+    return injector.get<platform::PlatformServices>();
+}
+
 AppConfig::CommandRow placeholderCommand(const char* eventType, const char* commandName, bool once = false) {
     return AppConfig::CommandRow{eventType, commandName, once, {}};
 }
@@ -72,24 +92,60 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
         single<IAppEventDispatcher>(
             "IAppEventDispatcher", "AppEventDispatcher",
             [](Injector&) { return std::make_shared<AppEventDispatcher>(); }, Made::AtOnce),
-        placeholder("IResolutionMatcher", "ResolutionMatcher", Lifetime::Single),
-        placeholder("ISharedData", "SharedData", Lifetime::Single),  // never requested
+        single<IResolutionMatcher>("IResolutionMatcher", "ResolutionMatcher",
+                                   [](Injector&) {
+                                       return std::make_shared<ResolutionMatcher>(AppSettings::SCREEN_WIDTH,
+                                                                                  AppSettings::SCREEN_HEIGHT);
+                                   }),
+        single<ISharedData>("ISharedData", "SharedData",  // never requested
+                            [](Injector& injector) {
+                                return std::make_shared<SharedData>(device(injector)->appStorage->root());
+                            }),
         placeholder("IVersionChecker", "VersionChecker", Lifetime::Single, Unmap::Destroys),
         placeholder("IFilesCleanup", "FilesCleanup", Lifetime::Single, Unmap::Destroys),
         placeholder("IMovieLoader", "MovieLoader", Lifetime::Single, Unmap::Destroys),
         placeholder("IRasterizer", "Rasterizer", Lifetime::Single, Unmap::Destroys),
         placeholder("IFilesSaver", "FilesSaver", Lifetime::Single, Unmap::Destroys),
         placeholder("IFilesLoader", "FilesLoader", Lifetime::Single),
-        placeholder("IAppData", "AppData", Lifetime::Single),
-        placeholder("IAchievementsData", "AchievementsData", Lifetime::Single),
-        placeholder("ISoundManagerMenus", "SoundManagerMenus", Lifetime::Single),
+        single<IAppData>("IAppData", "AppData",
+                         [](Injector& injector) {
+                             const auto sound = injector.get<ISoundManagerMenus>();
+                             return std::make_shared<AppData>(
+                                 device(injector)->appStorage->root(),
+                                 [sound](double volume) { sound->setVolume(volume); },
+                                 injector.get<IAchievementsData>());
+                         }),
+        single<IAchievementsData>("IAchievementsData", "AchievementsData",
+                                  [](Injector& injector) {
+                                      return std::make_shared<AchievementsData>(injector.get<IAppTracker>(),
+                                                                                device(injector)->urlOpener);
+                                  }),
+        single<ISoundManagerMenus>("ISoundManagerMenus", "SoundManagerMenus",
+                                   [](Injector&) { return std::make_shared<SoundManagerMenus>(); }),
         placeholder("IImporterMenus", "ImporterMenus", Lifetime::Single),
         placeholder("IMenusData", "MenusData", Lifetime::Single),  // never requested
         placeholder("IGameUiTheme", "GameUiTheme", Lifetime::Single),
-        placeholder("IAdverts", "AdvertsMobile", Lifetime::Single),
-        placeholder("IFacebookService", "FacebookServiceMobile", Lifetime::Single),
-        placeholder("ITwitterService", "TwitterServiceMobile", Lifetime::Single),
-        placeholder("IAppTracker", "GoogleAnalyticsTracker", Lifetime::Single),
+        single<IAdverts>("IAdverts", "AdvertsMobile",
+                         [](Injector& injector) {
+                             const auto services = device(injector);
+                             const std::weak_ptr<platform::AnimationClock> clock = services->globalClock;
+                             return std::make_shared<AdvertsMobile>(
+                                 services->banners, [clock](double delay, std::function<void()> task) {
+                                     if (const auto globalClock = clock.lock()) globalClock->delayCall(std::move(task), delay);
+                                 });
+                         }),
+        single<IFacebookService>("IFacebookService", "FacebookServiceMobile",
+                                 [](Injector& injector) {
+                                     return std::make_shared<FacebookServiceMobile>(device(injector)->social);
+                                 }),
+        single<ITwitterService>("ITwitterService", "TwitterServiceMobile",
+                                [](Injector&) { return std::make_shared<TwitterServiceMobile>(); }),
+        single<IAppTracker>("IAppTracker", "GoogleAnalyticsTracker",
+                            [](Injector& injector) {
+                                const auto services = device(injector);
+                                return std::make_shared<GoogleAnalyticsTracker>(
+                                    services->analytics, Helpers::isIOS(services->operatingSystemName));
+                            }),
         placeholder("ICloudsMover", "CloudsMover", Lifetime::PerInjection),
         placeholder("IAnimationHandler", "AnimationHandler", Lifetime::PerInjection),
         placeholder("IAnimationLevelClear", "AnimationLevelClear", Lifetime::PerInjection),
@@ -164,10 +220,11 @@ const std::vector<AppConfig::ProcessorRow>& AppConfig::processorRows() {
 }
 
 const std::vector<AppConfig::CommandRow>& AppConfig::commandRows() {
-    // Placeholders all: the commands come with the boot chain, the loading screen, the art
-    // preparation and the screen manager. The menu events' constants come with their class.
+    // Placeholders but the first: those commands come with the boot chain, the loading screen, the
+    // art preparation and the screen manager. The menu events' constants come with their class.
     static const std::vector<CommandRow> rows{
-        placeholderCommand(GlobalEvent::GARBAGE_COLLECTION, "GarbageCollectionCommand"),
+        CommandRow{GlobalEvent::GARBAGE_COLLECTION, "GarbageCollectionCommand", false,
+                   [](IAppCommandMap& map) { map.mapTo<GarbageCollectionCommand>(GlobalEvent::GARBAGE_COLLECTION); }},
         placeholderCommand(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE, "InitializationCommand", true),
         placeholderCommand(LoadingScreenEvent::SHOW, "ShowLoadingScreenCommand"),
         placeholderCommand(LoadingScreenEvent::HIDE, "HideLoadingScreenCommand"),

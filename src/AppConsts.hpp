@@ -8,10 +8,11 @@
 
 namespace quintavo {
 
+class IEngine;
+class Quintavo;
+
 // References for code that is not injected, set during start-up and kept for the run. They do not
-// own: the native root owns the context, and the context the rest.
-// Placeholder: the native root (`nativeRoot`) and the GPU root (`engine`) references are added with
-// those two classes.
+// own: the native root owns the context and the renderer, the context the rest.
 class AppConsts final {
 public:
     AppConsts();  // refuses: static references only
@@ -19,6 +20,10 @@ public:
     static inline std::weak_ptr<platform::Context> context;
     static inline std::weak_ptr<platform::MediatorMap> mediatorMap;
     static inline std::weak_ptr<IAppEventDispatcher> appEventDispatcher;
+    // The native root, set when the renderer has made its root, before the GPU root starts.
+    static inline std::weak_ptr<Quintavo> nativeRoot;
+    // The GPU root, set just before nativeRoot.
+    static inline std::weak_ptr<IEngine> engine;
 };
 
 }  // namespace quintavo

@@ -40,6 +40,10 @@ void AppEventDispatcher::removeEventListener(const std::string& type, platform::
 }
 
 void AppEventDispatcher::dispatchEvent(const PooledEvent& event) {
+    if (_observer) {
+        const DispatchObserver observer = _observer;  // it may replace itself
+        observer(event);
+    }
     const auto found = _listeners.find(event.type());
     if (found == _listeners.end()) return;
     // Holding the list keeps every entry, and so every function, alive until the walk ends.

@@ -13,6 +13,11 @@ namespace quintavo {
 // a change while one runs, so a dispatch walks the list as it was when it began at no copying cost.
 class AppEventDispatcher final : public IAppEventDispatcher {
 public:
+    // Hears every dispatch before its listeners, whether or not the type has any (tools and the
+    // headless driver's log of the bus). One observer at a time; an empty one removes it.
+    using DispatchObserver = std::function<void(const PooledEvent& event)>;
+    void setDispatchObserver(DispatchObserver observer) { _observer = std::move(observer); }
+
     platform::ListenerId addEventListener(const std::string& type, Listener listener) override;
     platform::ListenerId addEventListener(const std::string& type, Listener listener,
                                           std::weak_ptr<const void> owner) override;
@@ -33,6 +38,7 @@ private:
     List& writableList(std::shared_ptr<List>& list);
 
     EventTypeMap<std::shared_ptr<List>> _listeners;
+    DispatchObserver _observer;
 };
 
 }  // namespace quintavo

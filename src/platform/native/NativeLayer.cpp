@@ -1,0 +1,143 @@
+#include "platform/native/NativeLayer.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/art/ArtBitmap.hpp"
+#include "platform/art/ArtNode.hpp"
+#include "platform/display/GpuContext.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/display/TextureSource.hpp"
+#include "platform/native/ArtBitmapUpload.hpp"
+
+namespace quintavo::platform {
+
+NativeLayer::NativeLayer(int width, int height) : _width(std::max(1, width)), _height(std::max(1, height)) {}
+
+NativeLayer::~NativeLayer() {
+    for (const auto& view : _children) view->_layer = nullptr;
+}
+
+void NativeLayer::setSize(int width, int height) {
+    _width = std::max(1, width);
+    _height = std::max(1, height);
+    invalidate();
+}
+
+void NativeLayer::addChild(const std::shared_ptr<NativeView>& view) {
+    if (!view) throw std::invalid_argument("NativeLayer: no view to add");
+    if (view->_layer && view->_layer != this) view->_layer->removeChild(*view);
+    const bool moved = contains(*view);
+    std::erase(_children, view);
+    _children.push_back(view);
+    view->_layer = this;
+    invalidate();
+    if (!moved) notify(view, true);
+}
+
+bool NativeLayer::removeChild(const NativeView& view) {
+    const auto found = std::find_if(_children.begin(), _children.end(), [&](const auto& v) { return v.get() == &view; });
+    if (found == _children.end()) return false;
+    const std::shared_ptr<NativeView> removed = *found;
+    notify(removed, false);
+    std::erase(_children, removed);
+    removed->_layer = nullptr;
+    invalidate();
+    return true;
+}
+
+void NativeLayer::removeChildren() {
+    while (!_children.empty()) removeChild(*_children.back());
+    _texture.reset();
+    _image.reset();
+    _overlay.reset();
+    _pictureContext.reset();
+    _textureContext.reset();
+}
+
+std::shared_ptr<NativeView> NativeLayer::getChildByName(std::string_view name) const {
+    for (const auto& view : _children) {
+        if (view->name() == name) return view;
+    }
+    return nullptr;
+}
+
+bool NativeLayer::contains(const NativeView& view) const {
+    return std::any_of(_children.begin(), _children.end(), [&](const auto& v) { return v.get() == &view; });
+}
+
+void NativeLayer::setQuality(ArtQuality quality) {
+    if (quality == _quality) return;
+    _quality = quality;
+    invalidate();
+}
+
+bool NativeLayer::handleBackKey() {
+    bool consumed = false;
+    _backKeyListeners.forEach([&consumed](BackKeyListener& listener) {
+        if (listener()) consumed = true;
+    });
+    return consumed;
+}
+
+ListenerId NativeLayer::addViewListener(ViewListener onAdded, ViewListener onRemoved) {
+    const ListenerId id = nextListenerId();
+    _viewListeners.emplace(id, std::make_pair(std::move(onAdded), std::move(onRemoved)));
+    return id;
+}
+
+void NativeLayer::removeViewListener(ListenerId id) { _viewListeners.erase(id); }
+
+void NativeLayer::notify(const std::shared_ptr<NativeView>& view, bool added) {
+    const auto listeners = _viewListeners;  // a listener may unregister while we notify
+    for (const auto& [id, pair] : listeners) {
+        const ViewListener& listener = added ? pair.first : pair.second;
+        if (listener) listener(view);
+    }
+}
+
+bool NativeLayer::hasVisibleView() const {
+    return std::any_of(_children.begin(), _children.end(),
+                       [](const auto& view) { return view->node() && view->node()->visible(); });
+}
+
+int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
+    if (!context || !hasVisibleView()) return 0;
+    if (!_pictureValid || context != _pictureContext) {
+        // Marked first: a picture that fails to draw is tried again after the next change, not
+        // at every frame.
+        _pictureValid = true;
+        _pictureContext = context;
+        redraw(context);
+    }
+    if (!_overlay) return 0;
+    _overlay->buildGeometry();
+    return _overlay->submit(context->renderer());
+}
+
+void NativeLayer::redraw(const std::shared_ptr<GpuContext>& context) {
+    ArtBitmap picture(_width, _height);
+    for (const auto& view : _children) {
+        const auto& node = view->node();
+        if (!node || !node->visible()) continue;
+        ArtDrawOptions options;
+        options.matrix = node->matrix();
+        options.quality = _quality;
+        ArtRenderer::draw(*node, picture, options);
+    }
+    const bool reusable = _texture && _textureContext == context && _texture->source()->width() == _width &&
+                          _texture->source()->height() == _height;
+    if (reusable) {
+        ArtBitmapUpload::reupload(picture, *_texture->source());
+        return;
+    }
+    _texture = ArtBitmapUpload::upload(picture, context);
+    _textureContext = context;
+    _overlay = Stage::create(_width, _height);
+    _image = Image::create(_texture);
+    _overlay->addChild(_image);
+}
+
+}  // namespace quintavo::platform

@@ -1,0 +1,16 @@
+#include "platform/native/NativeView.hpp"
+
+#include "platform/native/NativeLayer.hpp"
+
+namespace quintavo::platform {
+
+void NativeView::setNode(std::shared_ptr<ArtNode> node) {
+    _node = std::move(node);
+    invalidate();
+}
+
+void NativeView::invalidate() {
+    if (_layer) _layer->invalidate();
+}
+
+}  // namespace quintavo::platform

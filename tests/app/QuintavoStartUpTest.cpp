@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppConsts.hpp"
+#include "AppSettings.hpp"
+#include "Quintavo.hpp"
+#include "core/engine/Engine.hpp"
+#include "core/events/GlobalEvent.hpp"
+#include "engine/gpu/utils/beacon/BeaconGPU.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/renderer/GpuRenderer.hpp"
+#include "support/HeadlessApp.hpp"
+
+namespace quintavo {
+namespace {
+
+using test::HeadlessApp;
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Whether each channel of the pixel lies within 2 of the colour's (the rasteriser interpolates
+// at pixel centres).
+bool near(uint32_t argb, uint32_t rgb) {
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((argb >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
+        if (std::abs(a - b) > 2) return false;
+    }
+    return true;
+}
+
+TEST(QuintavoStartUp, RunsInOrderFromTheContextToTheBootChainAndThePreloadersRemoval) {
+    HeadlessApp app;
+    // Made: logging, the screen, the context. The context reports itself ready on the next turn.
+    ASSERT_NE(app.app().context(), nullptr);
+    EXPECT_EQ(AppConsts::context.lock(), app.app().context());
+    EXPECT_EQ(app.app().renderer(), nullptr);
+    EXPECT_EQ(app.runtime().frameRate(), AppSettings::FRAME_RATE);
+    EXPECT_TRUE(app.busLog().empty());
+
+    // What holds when Engine starts the boot chain.
+    struct Seen {
+        bool nativeRootSet = false;
+        bool engineSet = false;
+        bool appStartReported = false;
+        bool clockTicks = false;
+    } seen;
+    AppConsts::appEventDispatcher.lock()->addEventListener(
+        GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE, [&](const PooledEvent&) {
+            seen.nativeRootSet = AppConsts::nativeRoot.lock().get() == &app.app();
+            seen.engineSet = AppConsts::engine.lock() != nullptr;
+            seen.appStartReported = contains(app.analytics().calls, "[] view start app");
+            BeaconGPU::getInstance()->registerTick([&](double) { seen.clockTicks = true; });
+        });
+
+    app.step();
+    EXPECT_TRUE(seen.nativeRootSet);
+    EXPECT_TRUE(seen.engineSet);
+    EXPECT_TRUE(seen.appStartReported);
+    EXPECT_EQ(app.busLog(), std::vector<std::string>{GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE});
+    EXPECT_TRUE(seen.clockTicks) << "the frame clock ticks in the frame of the same turn";
+    EXPECT_EQ(app.runtime().garbageCollectionRequests(), 0);
+
+    app.step();
+    EXPECT_EQ(app.busLog(), (std::vector<std::string>{GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE,
+                                                      GlobalEvent::GARBAGE_COLLECTION}));
+    EXPECT_EQ(app.runtime().garbageCollectionRequests(), 1) << "the collection request reaches the runtime";
+
+    app.run(1.0);
+    EXPECT_EQ(app.dispatchCount(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE), 1u);
+    EXPECT_EQ(app.dispatchCount(GlobalEvent::GARBAGE_COLLECTION), 1u);
+}
+
+TEST(QuintavoStartUp, TheGpuRootIsNearlyOpaqueAndShowsTheDefaultBackground) {
+    HeadlessApp app;
+    app.step();
+    const auto engine = app.engine();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_FLOAT_EQ(engine->alpha(), 0.999f);
+    ASSERT_EQ(engine->numChildren(), 1u);
+    const auto bg = std::dynamic_pointer_cast<platform::Quad>(engine->getChildAt(0));
+    ASSERT_NE(bg, nullptr);
+    EXPECT_FLOAT_EQ(bg->width(), 480);
+    EXPECT_FLOAT_EQ(bg->height(), 800);
+
+    const platform::Bitmap picture = app.screenshot();
+    app.saveScreenshot("startup_background");
+    // Top: 0x0098FE, bottom: 0x91C4FF, the gradient between them.
+    EXPECT_TRUE(near(picture.getPixel(240, 0), 0x0098FE)) << std::hex << picture.getPixel(240, 0);
+    EXPECT_TRUE(near(picture.getPixel(240, 799), 0x91C4FF)) << std::hex << picture.getPixel(240, 799);
+    const uint32_t middle = picture.getPixel(240, 400);
+    EXPECT_GT((middle >> 16) & 0xFF, 0x00u);
+    EXPECT_LT((middle >> 16) & 0xFF, 0x91u);
+}
+
+// Portrait whatever the order in which the device gives its sides.
+TEST(QuintavoStartUp, TheScreenWidthIsTheShorterSide) {
+    struct Case {
+        int width, height, expectedWidth, expectedHeight;
+    };
+    for (const Case& c : {Case{480, 800, 480, 800}, Case{800, 480, 480, 800}, Case{600, 600, 600, 600}}) {
+        HeadlessApp::Options options;
+        options.width = c.width;
+        options.height = c.height;
+        HeadlessApp app(options);
+        EXPECT_EQ(AppSettings::SCREEN_WIDTH, c.expectedWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(AppSettings::SCREEN_HEIGHT, c.expectedHeight) << c.width << "x" << c.height;
+        app.step();
+        const platform::Viewport viewport = app.app().renderer()->viewport();
+        EXPECT_EQ(viewport.width, c.expectedWidth);
+        EXPECT_EQ(viewport.height, c.expectedHeight);
+    }
+}
+
+TEST(QuintavoStartUp, RefusesMissingPlatformServices) {
+    platform::PlatformServices services;
+    EXPECT_THROW(Quintavo::create(services), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace quintavo
