@@ -115,6 +115,9 @@ void Quintavo::startContext() {
     _context = platform::Context::create(_nativeLayer);
     AppConsts::context = _context;
     _context->injector().mapValue(std::make_shared<platform::PlatformServices>(_services));
+    // The loop's next-turn queue, by its own type: the preparation steps run on it.
+    _context->injector().mapValue(std::shared_ptr<platform::IZeroDelayQueue>(
+        &_services.runtime->zeroDelayQueue(), [](platform::IZeroDelayQueue*) {}));
     _context->configure(std::make_shared<AppConfig>());
     _context->initialize();
     _logger->debug("Context built in " + millisecondsSince(contextStart) + " ms.");
