@@ -187,12 +187,8 @@ std::vector<GlyphNeed> glyphNeeds(const pugi::xml_node& logic) {
     };
     // The game over screen counts the score up in the field its layout names.
     needs.push_back({menu(logic, "game_over_menu").child("highScoreAnim").attribute("name").value(), SCORE_CHARACTERS});
-    for (GlyphNeed& need : needs) {
-        // Line breaks are laid out, not drawn.
-        std::erase(need.characters, '\n');
-        std::sort(need.characters.begin(), need.characters.end());
-        need.characters.erase(std::unique(need.characters.begin(), need.characters.end()), need.characters.end());
-    }
+    // Line breaks are laid out, not drawn.
+    for (GlyphNeed& need : needs) std::erase(need.characters, '\n');
     return needs;
 }
 

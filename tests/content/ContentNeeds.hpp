@@ -51,7 +51,7 @@ const std::vector<std::string>& looseRoots();
 // A text field whose text code writes, with every character it can write into it.
 struct GlyphNeed {
     std::string path;
-    std::string characters;
+    std::string characters;  // UTF-8, repeats allowed
 };
 
 // From the achievements (after the amount is put into each description) and the tutorial texts

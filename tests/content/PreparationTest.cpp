@@ -17,22 +17,16 @@
 namespace quintavo::content {
 namespace {
 
-class Preparation : public ::testing::TestWithParam<int> {
-protected:
-    const PreparedModule& module() const { return preparedModule(GetParam()); }
-
-    // Every exported node of the document with its dotted path, depth first in document order.
-    void forEachNode(const std::function<void(const std::string& path, const ConfigChildVO&)>& visit) const {
-        std::function<void(const std::string&, const ConfigChildVO&)> walk = [&](const std::string& path,
-                                                                                  const ConfigChildVO& node) {
-            visit(path, node);
-            for (const ConfigChildVO& child : node.children) walk(path + "." + child.name, child);
-        };
-        for (const ConfigChildVO& root : module().config->children) walk(root.name, root);
-    }
-
-    void SetUp() override { ASSERT_TRUE(module().config.has_value()) << module().failure.value_or("unreadable"); }
-};
+// Every exported node of the document with its dotted path, depth first in document order.
+void forEachNode(const PreparedModule& prepared,
+                 const std::function<void(const std::string& path, const ConfigChildVO&)>& visit) {
+    std::function<void(const std::string&, const ConfigChildVO&)> walk = [&](const std::string& path,
+                                                                              const ConfigChildVO& node) {
+        visit(path, node);
+        for (const ConfigChildVO& child : node.children) walk(path + "." + child.name, child);
+    };
+    for (const ConfigChildVO& root : prepared.config->children) walk(root.name, root);
+}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
@@ -40,9 +34,8 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-TEST_P(Preparation, RunsWithoutAWarningAtTheLayoutTheMatcherPicks) {
-    const PreparedModule& prepared = module();
-    EXPECT_EQ(prepared.matchedLayoutHeight, GetParam())
+void checkRunsWithoutAWarningAtTheLayoutTheMatcherPicks(const PreparedModule& prepared) {
+    EXPECT_EQ(prepared.matchedLayoutHeight, prepared.screen.layoutHeight)
         << prepared.screen.width << " x " << prepared.screen.height << " is matched to another layout";
     EXPECT_EQ(prepared.failure, std::nullopt);
     EXPECT_EQ(prepared.logLines, std::vector<std::string>{}) << joined(prepared.logLines);
@@ -52,13 +45,15 @@ TEST_P(Preparation, RunsWithoutAWarningAtTheLayoutTheMatcherPicks) {
 }
 
 // Frame counts are counted on the atlas regions, as the game rebuilds a clip from them.
-TEST_P(Preparation, HoldsEveryNodeCodeLooksUpWithItsTypeAndFrames) {
-    const PreparedModule& prepared = module();
+void checkHoldsEveryNodeCodeLooksUpWithItsTypeAndFrames(const PreparedModule& prepared) {
     const int mistakesFrames = mistakesFramesNeeded(layoutLogic());
     for (const NodeNeed& need : nodeNeeds()) {
         SCOPED_TRACE(need.path);
         const ConfigChildVO* node = prepared.find(need.path);
-        ASSERT_NE(node, nullptr) << "missing";
+        if (node == nullptr) {
+            ADD_FAILURE() << "missing";
+            continue;
+        }
         EXPECT_EQ(node->type, need.type);
         if (node->type == "image") {
             EXPECT_TRUE(prepared.regions.contains(node->textureName)) << "no region " << node->textureName;
@@ -77,8 +72,7 @@ TEST_P(Preparation, HoldsEveryNodeCodeLooksUpWithItsTypeAndFrames) {
     }
 }
 
-TEST_P(Preparation, HoldsEveryNameAndPathTheLayoutFileGives) {
-    const PreparedModule& prepared = module();
+void checkHoldsEveryNameAndPathTheLayoutFileGives(const PreparedModule& prepared) {
     std::set<std::string> roots;
     for (const ConfigChildVO& root : prepared.config->children) roots.insert(root.name);
     for (const LayoutPath& child : layoutChildren(layoutLogic())) {
@@ -93,18 +87,18 @@ TEST_P(Preparation, HoldsEveryNameAndPathTheLayoutFileGives) {
 
 // A root that no screen lists is never shown. Only the roots code builds itself and the hidden
 // fields that carry glyphs into the bitmap fonts may stay unlisted.
-TEST_P(Preparation, ListsEveryRootOfTheArtOnAScreen) {
+void checkListsEveryRootOfTheArtOnAScreen(const PreparedModule& prepared) {
     std::set<std::string> listed;
     for (const LayoutPath& child : layoutChildren(layoutLogic())) listed.insert(child.path);
     for (const std::string& root : looseRoots()) listed.insert(root);
-    for (const ConfigChildVO& root : module().config->children) {
+    for (const ConfigChildVO& root : prepared.config->children) {
         if (root.type == "textfield") continue;
         EXPECT_TRUE(listed.contains(root.name)) << "the art's root '" << root.name << "' is on no screen";
     }
 }
 
 // Lookups take the first node of a name: a second root or sibling of that name is never found.
-TEST_P(Preparation, NamesNoTwoSiblingsAlike) {
+void checkNamesNoTwoSiblingsAlike(const PreparedModule& prepared) {
     std::function<void(const std::string&, const std::vector<ConfigChildVO>&)> check =
         [&](const std::string& where, const std::vector<ConfigChildVO>& children) {
             std::set<std::string> seen;
@@ -113,17 +107,16 @@ TEST_P(Preparation, NamesNoTwoSiblingsAlike) {
                 check(where + "." + child.name, child.children);
             }
         };
-    check("the roots", module().config->children);
+    check("the roots", prepared.config->children);
 }
 
 // A clip takes every texture whose name begins with its path; only its own frames may.
-TEST_P(Preparation, NoOtherTextureBeginsWithAClipsPath) {
-    const PreparedModule& prepared = module();
+void checkNoOtherTextureBeginsWithAClipsPath(const PreparedModule& prepared) {
     std::vector<std::string> clips;
     std::vector<std::string> others = themeTextureNames();
     for (size_t atlas = 0; atlas < prepared.atlases.size(); ++atlas) others.push_back(prepared.atlases[atlas].imageAssetId());
     for (const FontVO& font : prepared.config->fonts) others.push_back(font.textureID);
-    forEachNode([&](const std::string&, const ConfigChildVO& node) {
+    forEachNode(prepared, [&](const std::string&, const ConfigChildVO& node) {
         if (node.type == "clip") clips.push_back(node.texturePrefix);
         if (node.type == "image") others.push_back(node.textureName);
     });
@@ -139,34 +132,37 @@ TEST_P(Preparation, NoOtherTextureBeginsWithAClipsPath) {
     }
 }
 
-TEST_P(Preparation, TextFieldsFontsHoldEveryCharacterTheGameWritesIntoThem) {
-    const PreparedModule& prepared = module();
+void checkTextFieldsFontsHoldEveryCharacterTheGameWritesIntoThem(const PreparedModule& prepared) {
     for (const GlyphNeed& need : glyphNeeds(layoutLogic())) {
         SCOPED_TRACE(need.path);
         const ConfigChildVO* field = prepared.find(need.path);
-        ASSERT_NE(field, nullptr);
-        ASSERT_EQ(field->type, "textfield");
+        if (field == nullptr || field->type != "textfield") {
+            ADD_FAILURE() << "no text field";
+            continue;
+        }
         const FontVO* font = nullptr;
         for (const FontVO& candidate : prepared.config->fonts) {
             if (candidate.face == field->fontName) font = &candidate;
         }
-        ASSERT_NE(font, nullptr) << "no bitmap font '" << field->fontName << "'";
+        if (font == nullptr) {
+            ADD_FAILURE() << "no bitmap font '" << field->fontName << "'";
+            continue;
+        }
         EXPECT_TRUE(prepared.regions.contains(font->textureID)) << "no font sheet " << font->textureID;
         std::set<int32_t> glyphs;
         for (const FontVO::CharVO& glyph : font->chars) glyphs.insert(glyph.id);
-        std::string missing;
+        std::set<int32_t> missing;
         for (const int32_t id : TextureNames::glyphIds(need.characters)) {
-            if (!glyphs.contains(id)) missing += static_cast<char>(id);
+            if (!glyphs.contains(id)) missing.insert(id);
         }
-        EXPECT_EQ(missing, "") << "font " << font->face;
+        EXPECT_EQ(missing, std::set<int32_t>{}) << "UTF-16 code units missing from the font " << font->face;
     }
 }
 
 // The hint arrow is placed at its mark with its tip (the registration point) and turned by the
 // step's rotation; its body has to lie on the side of its panel, so that it points away from the
 // panel at what the hint is about.
-TEST_P(Preparation, TutorialArrowsPointAwayFromTheirPanels) {
-    const PreparedModule& prepared = module();
+void checkTutorialArrowsPointAwayFromTheirPanels(const PreparedModule& prepared) {
     const pugi::xml_node tutorial = layoutLogic().find_child_by_attribute("menu", "id", "level1").child("tutorial");
     const std::string marks = tutorial.attribute("tutorialObjectsPath").value();
     const ConfigChildVO* arrow = prepared.find(tutorial.attribute("arrowPath").value());
@@ -182,7 +178,10 @@ TEST_P(Preparation, TutorialArrowsPointAwayFromTheirPanels) {
         SCOPED_TRACE(data.attribute("id").value());
         const ConfigChildVO* arrowMark = prepared.find(marks + "." + data.attribute("arrowPath").value());
         const ConfigChildVO* panelMark = prepared.find(marks + "." + data.attribute("panelPath").value());
-        ASSERT_TRUE(arrowMark && panelMark);
+        if (!arrowMark || !panelMark) {
+            ADD_FAILURE() << "a mark is missing";
+            continue;
+        }
         const double angle = data.attribute("arrowRotation").as_double() * std::numbers::pi / 180;
         const double turnedX = bodyX * std::cos(angle) - bodyY * std::sin(angle);
         const double turnedY = bodyX * std::sin(angle) + bodyY * std::cos(angle);
@@ -192,6 +191,28 @@ TEST_P(Preparation, TutorialArrowsPointAwayFromTheirPanels) {
         ++steps;
     }
     EXPECT_EQ(steps, 3);
+}
+
+// One run per layout serves every check: a preparation takes seconds under the sanitizers.
+class Preparation : public ::testing::TestWithParam<int> {};
+
+TEST_P(Preparation, MeetsEverythingTheGameLooksUp) {
+    const PreparedModule& prepared = preparedModule(GetParam());
+    ASSERT_TRUE(prepared.config.has_value()) << prepared.failure.value_or("the document is unreadable");
+    const std::vector<std::pair<const char*, void (*)(const PreparedModule&)>> checks = {
+        {"runs without a warning at the layout the matcher picks", checkRunsWithoutAWarningAtTheLayoutTheMatcherPicks},
+        {"holds every node code looks up, with its type and frames", checkHoldsEveryNodeCodeLooksUpWithItsTypeAndFrames},
+        {"holds every name and path the layout file gives", checkHoldsEveryNameAndPathTheLayoutFileGives},
+        {"lists every root of the art on a screen", checkListsEveryRootOfTheArtOnAScreen},
+        {"names no two siblings alike", checkNamesNoTwoSiblingsAlike},
+        {"no other texture begins with a clip's path", checkNoOtherTextureBeginsWithAClipsPath},
+        {"text fields' fonts hold every character the game writes", checkTextFieldsFontsHoldEveryCharacterTheGameWritesIntoThem},
+        {"tutorial arrows point away from their panels", checkTutorialArrowsPointAwayFromTheirPanels},
+    };
+    for (const auto& [what, check] : checks) {
+        SCOPED_TRACE(what);
+        check(prepared);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, Preparation, ::testing::ValuesIn(LAYOUT_HEIGHTS),
