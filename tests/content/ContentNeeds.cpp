@@ -35,24 +35,6 @@ pugi::xml_node menu(const pugi::xml_node& logic, const char* id) {
 
 const std::string SCORE_CHARACTERS = "0123456789.";
 
-// Titles and descriptions as the game's achievements reader makes them from the layout file.
-std::pair<std::string, std::string> achievementTexts(const pugi::xml_node& logic) {
-    const QuietLogging logging;
-    std::string titles;
-    std::string descriptions;
-    {
-        AchievementsData reader(std::make_shared<test::RecordingAppTracker>(),
-                                std::make_shared<test::RecordingUrlOpener>());
-        reader.initialize(logic.child("achievements"), std::nullopt);
-        EXPECT_FALSE(reader.all().empty()) << "the layout file has no achievements";
-        for (const auto& achievement : reader.all()) {
-            titles += achievement->title();
-            descriptions += achievement->description();
-        }
-    }
-    return {titles, descriptions};
-}
-
 }  // namespace
 
 QuietLogging::QuietLogging() : _own(!LoggerFactory::isInitialized()) {
@@ -61,6 +43,20 @@ QuietLogging::QuietLogging() : _own(!LoggerFactory::isInitialized()) {
 
 QuietLogging::~QuietLogging() {
     if (_own) LoggerFactory::destroy();
+}
+
+std::vector<AchievementTexts> achievementTexts(const pugi::xml_node& logic) {
+    const QuietLogging logging;
+    AchievementsData reader(std::make_shared<test::RecordingAppTracker>(), std::make_shared<test::RecordingUrlOpener>());
+    reader.initialize(logic.child("achievements"), std::nullopt);
+    EXPECT_FALSE(reader.all().empty()) << "the layout file has no achievements";
+    std::vector<AchievementTexts> texts;
+    for (const auto& achievement : reader.all()) {
+        const std::string amount = std::to_string(achievement->amount());
+        texts.push_back({achievement->title(), achievement->description(),
+                         achievement->hasAmount() ? amount + "/" + amount : ""});
+    }
+    return texts;
 }
 
 pugi::xml_node layoutLogic() {
@@ -170,7 +166,12 @@ const std::vector<std::string>& looseRoots() {
 }
 
 std::vector<GlyphNeed> glyphNeeds(const pugi::xml_node& logic) {
-    const auto [titles, descriptions] = achievementTexts(logic);
+    std::string titles;
+    std::string descriptions;
+    for (const AchievementTexts& texts : achievementTexts(logic)) {
+        titles += texts.title;
+        descriptions += texts.description;
+    }
     std::string hints;
     for (const pugi::xml_node& data : menu(logic, "level1").child("tutorial").child("datas").children("data")) {
         hints += data.attribute("panelText").value();

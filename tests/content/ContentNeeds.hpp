@@ -48,6 +48,16 @@ int mistakesFramesNeeded(const pugi::xml_node& logic);
 // Roots that no screen lists: code builds them itself.
 const std::vector<std::string>& looseRoots();
 
+// What the game writes of each achievement, as its achievements reader makes it from the layout
+// file: the title, the description with the amount put in, and the full progress ("700/700"; empty
+// for an achievement without an amount).
+struct AchievementTexts {
+    std::string title;
+    std::string description;
+    std::string fullProgress;
+};
+std::vector<AchievementTexts> achievementTexts(const pugi::xml_node& logic);
+
 // A text field whose text code writes, with every character it can write into it.
 struct GlyphNeed {
     std::string path;

@@ -1,11 +1,12 @@
 // Every screen rebuilt by the importers from the prepared documents and atlases, as the screens
-// build their children, and drawn by the software renderer. Set QUINTAVO_SCREENSHOT_DIR to keep
-// the pictures of the screens and of the atlases.
+// build their children. Set QUINTAVO_SCREENSHOT_DIR to have each screen drawn by the software
+// renderer and kept as a picture there, with the atlases and the documents.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,8 +14,7 @@
 
 #include "content/ContentNeeds.hpp"
 #include "content/ModulePreparation.hpp"
-#include "core/model/achievements/AchievementsData.hpp"
-#include "core/model/achievements/IAchievementVO.hpp"
+#include "engine/gpu/utils/gpu_converter/AtlasDocumentWriter.hpp"
 #include "engine/gpu/utils/gpu_converter/ConfigDocumentReader.hpp"
 #include "engine/gpu/utils/gpu_converter/importer/DocumentTextures.hpp"
 #include "engine/gpu/utils/gpu_converter/importer/ITextureHolder.hpp"
@@ -24,8 +24,6 @@
 #include "platform/display/TextField.hpp"
 #include "platform/image/PngCodec.hpp"
 #include "support/TraceCapture.hpp"
-#include "support/tracking/RecordingAppTracker.hpp"
-#include "support/url/RecordingUrlOpener.hpp"
 
 namespace quintavo::content {
 namespace {
@@ -152,16 +150,21 @@ TEST_P(PreparedScreens, EveryScreenBuildsItsChildrenOnTheScreen) {
             EXPECT_FALSE(bounds.isEmpty()) << name << " draws nothing";
             EXPECT_FALSE(bounds.intersection(screenArea).isEmpty()) << name << " lies off the screen";
         }
-        scene->render();
-        scene->saveScreenshot("screen-" + std::to_string(GetParam()) + "-" + id);
+        // Drawn only for a person to look at: SDL's software renderer samples the wrong rows of
+        // large regions low in a large atlas (and may read past the texture doing so).
+        if (std::getenv("QUINTAVO_SCREENSHOT_DIR") != nullptr) {
+            scene->render();
+            scene->saveScreenshot("screen-" + std::to_string(GetParam()) + "-" + id);
+        }
     }
     EXPECT_EQ(log->lines(), std::vector<std::string>{});
     if (const char* folder = std::getenv("QUINTAVO_SCREENSHOT_DIR")) {
+        const std::string stem = std::string(folder) + "/atlas-" + std::to_string(GetParam()) + "-";
         for (size_t index = 0; index < module().result.atlases.size(); ++index) {
-            platform::PngCodec::write(module().result.atlases[index].bitmap, std::string(folder) + "/atlas-" +
-                                                                             std::to_string(GetParam()) + "-" +
-                                                                             std::to_string(index) + ".png");
+            platform::PngCodec::write(module().result.atlases[index].bitmap, stem + std::to_string(index) + ".png");
+            std::ofstream(stem + std::to_string(index) + ".xml") << AtlasDocumentWriter::toText(module().atlases[index]);
         }
+        std::ofstream(std::string(folder) + "/config-" + std::to_string(GetParam()) + ".xml") << module().result.configXml;
     }
 }
 
@@ -170,17 +173,10 @@ TEST_P(PreparedScreens, EveryScreenBuildsItsChildrenOnTheScreen) {
 // every text the game writes has to fit the field it goes into.
 TEST_P(PreparedScreens, EveryTextTheGameWritesFitsItsField) {
     std::vector<std::string> titles, descriptions, amounts, hints;
-    {
-        const QuietLogging quiet;
-        AchievementsData reader(std::make_shared<test::RecordingAppTracker>(),
-                                std::make_shared<test::RecordingUrlOpener>());
-        reader.initialize(layoutLogic().child("achievements"), std::nullopt);
-        for (const auto& achievement : reader.all()) {
-            titles.push_back(achievement->title());
-            descriptions.push_back(achievement->description());
-            const std::string amount = std::to_string(achievement->amount());
-            if (achievement->hasAmount()) amounts.push_back(amount + "/" + amount);
-        }
+    for (const AchievementTexts& texts : achievementTexts(layoutLogic())) {
+        titles.push_back(texts.title);
+        descriptions.push_back(texts.description);
+        if (!texts.fullProgress.empty()) amounts.push_back(texts.fullProgress);
     }
     const pugi::xml_node level = layoutLogic().find_child_by_attribute("menu", "id", "level1");
     for (const pugi::xml_node& data : level.child("tutorial").child("datas").children("data")) {
