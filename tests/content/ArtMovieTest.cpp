@@ -154,7 +154,6 @@ TEST(ArtMovie, ModulesKeepTheExportRules) {
 // Every node code looks up, with its type and frame count, and every name and path of the layout
 // file.
 TEST(ArtMovie, EveryModuleHoldsTheNodesCodeLooksUp) {
-    const int mistakesFrames = mistakesFramesNeeded(layoutLogic());
     std::vector<LayoutPath> named = layoutChildren(layoutLogic());
     for (const LayoutPath& path : layoutPaths(layoutLogic())) named.push_back(path);
     for (const std::string& module : namesFor("menus320x")) {
@@ -165,13 +164,13 @@ TEST(ArtMovie, EveryModuleHoldsTheNodesCodeLooksUp) {
                 ADD_FAILURE() << module << ": no node '" << need.path << "'";
                 continue;
             }
-            const int minFrames = std::string(need.path) == "hud.marbleSlots.mistakesMc" ? mistakesFrames : need.minFrames;
             EXPECT_EQ(node->type, need.type) << module << ": " << need.path;
-            EXPECT_GE(node->frames, minFrames) << module << ": " << need.path;
+            EXPECT_GE(node->frames, minFramesNeeded(need)) << module << ": " << need.path;
             EXPECT_LE(node->frames, need.maxFrames) << module << ": " << need.path;
         }
         for (const LayoutPath& path : named) {
-            EXPECT_NE(report.find(path.path), nullptr) << module << ": " << path.where << " names '" << path.path << "'";
+            EXPECT_NE(report.find(path.path), nullptr)
+                << module << ": " << path.where << " names '" << path.path << "'";
         }
     }
 }

@@ -47,7 +47,8 @@ QuietLogging::~QuietLogging() {
 
 std::vector<AchievementTexts> achievementTexts(const pugi::xml_node& logic) {
     const QuietLogging logging;
-    AchievementsData reader(std::make_shared<test::RecordingAppTracker>(), std::make_shared<test::RecordingUrlOpener>());
+    AchievementsData reader(std::make_shared<test::RecordingAppTracker>(),
+                            std::make_shared<test::RecordingUrlOpener>());
     reader.initialize(logic.child("achievements"), std::nullopt);
     EXPECT_FALSE(reader.all().empty()) << "the layout file has no achievements";
     std::vector<AchievementTexts> texts;
@@ -152,12 +153,14 @@ const std::vector<NodeNeed>& nodeNeeds() {
     return needs;
 }
 
-int mistakesFramesNeeded(const pugi::xml_node& logic) {
+int minFramesNeeded(const NodeNeed& need) {
+    if (std::string(need.path) != "hud.marbleSlots.mistakesMc") return need.minFrames;
     int last = 0;
-    for (const pugi::xml_node& anim : menu(logic, "level1").child("mistakes").child("anims").children("anim")) {
+    const pugi::xml_node level = menu(layoutLogic(), "level1");
+    for (const pugi::xml_node& anim : level.child("mistakes").child("anims").children("anim")) {
         last = std::max({last, anim.attribute("startFrame").as_int(), anim.attribute("endFrame").as_int()});
     }
-    return last + 1;
+    return std::max(need.minFrames, last + 1);
 }
 
 const std::vector<std::string>& looseRoots() {
@@ -173,7 +176,8 @@ std::vector<GlyphNeed> glyphNeeds(const pugi::xml_node& logic) {
         descriptions += texts.description;
     }
     std::string hints;
-    for (const pugi::xml_node& data : menu(logic, "level1").child("tutorial").child("datas").children("data")) {
+    for (const pugi::xml_node& data :
+         menu(logic, "level1").child("tutorial").child("datas").children("data")) {
         hints += data.attribute("panelText").value();
     }
     std::vector<GlyphNeed> needs = {
@@ -187,7 +191,8 @@ std::vector<GlyphNeed> glyphNeeds(const pugi::xml_node& logic) {
         {"tutorialPanel.tf", hints},
     };
     // The game over screen counts the score up in the field its layout names.
-    needs.push_back({menu(logic, "game_over_menu").child("highScoreAnim").attribute("name").value(), SCORE_CHARACTERS});
+    needs.push_back(
+        {menu(logic, "game_over_menu").child("highScoreAnim").attribute("name").value(), SCORE_CHARACTERS});
     // Line breaks are laid out, not drawn.
     for (GlyphNeed& need : needs) std::erase(need.characters, '\n');
     return needs;
@@ -222,7 +227,8 @@ std::vector<LayoutPath> layoutPaths(const pugi::xml_node& logic) {
     const pugi::xml_node tutorial = level.child("tutorial");
     add(tutorial, {"tutorialObjectsPath", "arrowPath", "panelPath", "tutorialPowerupInteractionPath",
                    "tutorialSwapInteractionPath"});
-    paths.push_back({"tutorial@panelPath + tf", std::string(tutorial.attribute("panelPath").value()) + ".tf"});
+    paths.push_back(
+        {"tutorial@panelPath + tf", std::string(tutorial.attribute("panelPath").value()) + ".tf"});
     const std::string marks = std::string(tutorial.attribute("tutorialObjectsPath").value()) + ".";
     for (const pugi::xml_node& data : tutorial.child("datas").children("data")) {
         add(data, {"arrowPath", "panelPath"}, marks);
@@ -236,7 +242,8 @@ std::vector<LayoutPath> layoutPaths(const pugi::xml_node& logic) {
         for (const pugi::xml_node& animation : screen.child("animations").children("animation")) {
             for (const pugi::xml_node& tween : animation.children("tween")) {
                 const std::string target = tween.attribute("target").value();
-                const bool codeMade = target == "__this__" || (target == "overlay" && (id == "about_menu" || id == "exit_level"));
+                const bool codeMade = target == "__this__" ||
+                                      (target == "overlay" && (id == "about_menu" || id == "exit_level"));
                 if (codeMade) continue;
                 paths.push_back({id + " " + animation.attribute("id").value() + " tween", target});
             }

@@ -17,13 +17,13 @@ inline const std::vector<int> LAYOUT_HEIGHTS = {427, 480, 512, 534, 547, 570};
 // Loggers for the game's readers, which take one when they are made: without output, unless
 // logging is already set up.
 class QuietLogging {
-public:
+  public:
     QuietLogging();
     ~QuietLogging();
     QuietLogging(const QuietLogging&) = delete;
     QuietLogging& operator=(const QuietLogging&) = delete;
 
-private:
+  private:
     bool _own;
 };
 
@@ -40,10 +40,11 @@ struct NodeNeed {
     int maxFrames = 1;
 };
 
-// Every node the code looks up, with what it needs; the mistakes counter's frame count also has to
-// cover the layout file's mistake animations (mistakesFramesNeeded).
+// Every node the code looks up, with what it needs.
 const std::vector<NodeNeed>& nodeNeeds();
-int mistakesFramesNeeded(const pugi::xml_node& logic);
+// The fewest frames the node needs: the mistakes counter's also have to cover the layout file's
+// mistake animations.
+int minFramesNeeded(const NodeNeed& need);
 
 // Roots that no screen lists: code builds them itself.
 const std::vector<std::string>& looseRoots();

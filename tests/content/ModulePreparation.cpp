@@ -87,8 +87,8 @@ void prepare(PreparedModule& module, const DeviceScreen& screen) {
 WarningLog::WarningLog() {
     LoggerFactory::initialize(LoggerLevels::WARNING);
     LoggerFactory::addTarget(_target);
-    _previous = platform::ArtWarnings::redirect(
-        [logger = LoggerFactory::getLogger("ArtWarnings")](const std::string& line) { logger->warning(line); });
+    _previous = platform::ArtWarnings::redirect([logger = LoggerFactory::getLogger("ArtWarnings")](
+                                                    const std::string& line) { logger->warning(line); });
 }
 
 WarningLog::~WarningLog() {
@@ -107,9 +107,11 @@ const std::vector<DeviceScreen>& deviceScreens() {
 
 const DeviceScreen& deviceScreenFor(int layoutHeight) {
     const auto& screens = deviceScreens();
-    const auto found = std::find_if(screens.begin(), screens.end(),
-                                    [&](const DeviceScreen& screen) { return screen.layoutHeight == layoutHeight; });
-    if (found == screens.end()) throw std::out_of_range("no device screen for layout " + std::to_string(layoutHeight));
+    const auto found = std::find_if(screens.begin(), screens.end(), [&](const DeviceScreen& screen) {
+        return screen.layoutHeight == layoutHeight;
+    });
+    if (found == screens.end())
+        throw std::out_of_range("no device screen for layout " + std::to_string(layoutHeight));
     return *found;
 }
 
@@ -131,8 +133,9 @@ const ConfigChildVO* PreparedModule::find(const std::string& dottedPath) const {
     while (start <= dottedPath.size()) {
         const size_t end = std::min(dottedPath.find('.', start), dottedPath.size());
         const std::string name = dottedPath.substr(start, end - start);
-        const auto child = std::find_if(level->begin(), level->end(),
-                                        [&](const ConfigChildVO& candidate) { return candidate.name == name; });
+        const auto child = std::find_if(level->begin(), level->end(), [&](const ConfigChildVO& candidate) {
+            return candidate.name == name;
+        });
         if (child == level->end()) return nullptr;
         node = &*child;
         level = &node->children;

@@ -19,7 +19,7 @@ namespace quintavo::content {
 // Logging at WARNING into a recording target, with the art runtime's warnings routed into a
 // logger (as the game routes them), for the lifetime of the object.
 class WarningLog {
-public:
+  public:
     WarningLog();
     ~WarningLog();
     WarningLog(const WarningLog&) = delete;
@@ -27,7 +27,7 @@ public:
 
     const std::vector<std::string>& lines() const { return _target->lines; }
 
-private:
+  private:
     std::shared_ptr<test::RecordingLogTarget> _target = std::make_shared<test::RecordingLogTarget>();
     platform::ArtWarnings::Sink _previous;
 };
@@ -57,9 +57,9 @@ struct PreparedModule {
     std::vector<std::string> logLines;  // every WARNING and ERROR line of the run
     std::optional<std::string> failure;
     ExportedModule result;
-    pugi::xml_document configXml;             // the document as the game parses it
-    std::optional<ConfigDocumentVO> config;   // and as the game's reader reads it
-    std::vector<AtlasVO> atlases;             // the regions of each atlas, read back
+    pugi::xml_document configXml;                 // the document as the game parses it
+    std::optional<ConfigDocumentVO> config;       // and as the game's reader reads it
+    std::vector<AtlasVO> atlases;                 // the regions of each atlas, read back
     std::map<std::string, SubTextureVO> regions;  // every region of the module by name
 
     // The first root child of that name and, under it, the first child of each further name.

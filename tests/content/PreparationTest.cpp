@@ -21,7 +21,7 @@ namespace {
 void forEachNode(const PreparedModule& prepared,
                  const std::function<void(const std::string& path, const ConfigChildVO&)>& visit) {
     std::function<void(const std::string&, const ConfigChildVO&)> walk = [&](const std::string& path,
-                                                                              const ConfigChildVO& node) {
+                                                                             const ConfigChildVO& node) {
         visit(path, node);
         for (const ConfigChildVO& child : node.children) walk(path + "." + child.name, child);
     };
@@ -46,7 +46,6 @@ void checkRunsWithoutAWarningAtTheLayoutTheMatcherPicks(const PreparedModule& pr
 
 // Frame counts are counted on the atlas regions, as the game rebuilds a clip from them.
 void checkHoldsEveryNodeCodeLooksUpWithItsTypeAndFrames(const PreparedModule& prepared) {
-    const int mistakesFrames = mistakesFramesNeeded(layoutLogic());
     for (const NodeNeed& need : nodeNeeds()) {
         SCOPED_TRACE(need.path);
         const ConfigChildVO* node = prepared.find(need.path);
@@ -63,7 +62,7 @@ void checkHoldsEveryNodeCodeLooksUpWithItsTypeAndFrames(const PreparedModule& pr
         EXPECT_EQ(node->fps, 30);
         const std::vector<std::string> frames = prepared.frameNames(node->texturePrefix);
         const int count = static_cast<int>(frames.size());
-        EXPECT_GE(count, std::string(need.path) == "hud.marbleSlots.mistakesMc" ? mistakesFrames : need.minFrames);
+        EXPECT_GE(count, minFramesNeeded(need));
         EXPECT_LE(count, need.maxFrames);
         for (int frame = 1; frame <= count; ++frame) {
             EXPECT_TRUE(prepared.regions.contains(TextureNames::clipFrameTexture(node->texturePrefix, frame)))
@@ -103,7 +102,8 @@ void checkNamesNoTwoSiblingsAlike(const PreparedModule& prepared) {
         [&](const std::string& where, const std::vector<ConfigChildVO>& children) {
             std::set<std::string> seen;
             for (const ConfigChildVO& child : children) {
-                EXPECT_TRUE(seen.insert(child.name).second) << "two nodes '" << child.name << "' in " << where;
+                EXPECT_TRUE(seen.insert(child.name).second)
+                    << "two nodes '" << child.name << "' in " << where;
                 check(where + "." + child.name, child.children);
             }
         };
@@ -114,7 +114,8 @@ void checkNamesNoTwoSiblingsAlike(const PreparedModule& prepared) {
 void checkNoOtherTextureBeginsWithAClipsPath(const PreparedModule& prepared) {
     std::vector<std::string> clips;
     std::vector<std::string> others = themeTextureNames();
-    for (size_t atlas = 0; atlas < prepared.atlases.size(); ++atlas) others.push_back(prepared.atlases[atlas].imageAssetId());
+    for (size_t atlas = 0; atlas < prepared.atlases.size(); ++atlas)
+        others.push_back(prepared.atlases[atlas].imageAssetId());
     for (const FontVO& font : prepared.config->fonts) others.push_back(font.textureID);
     forEachNode(prepared, [&](const std::string&, const ConfigChildVO& node) {
         if (node.type == "clip") clips.push_back(node.texturePrefix);
@@ -123,7 +124,8 @@ void checkNoOtherTextureBeginsWithAClipsPath(const PreparedModule& prepared) {
     ASSERT_FALSE(clips.empty());
     for (const std::string& clip : clips) {
         for (const std::string& name : others) {
-            EXPECT_FALSE(name.starts_with(clip)) << "the texture '" << name << "' begins with the clip path '" << clip << "'";
+            EXPECT_FALSE(name.starts_with(clip))
+                << "the texture '" << name << "' begins with the clip path '" << clip << "'";
         }
         for (const std::string& other : clips) {
             EXPECT_TRUE(other == clip || !other.starts_with(clip))
@@ -163,7 +165,8 @@ void checkTextFieldsFontsHoldEveryCharacterTheGameWritesIntoThem(const PreparedM
 // step's rotation; its body has to lie on the side of its panel, so that it points away from the
 // panel at what the hint is about.
 void checkTutorialArrowsPointAwayFromTheirPanels(const PreparedModule& prepared) {
-    const pugi::xml_node tutorial = layoutLogic().find_child_by_attribute("menu", "id", "level1").child("tutorial");
+    const pugi::xml_node tutorial =
+        layoutLogic().find_child_by_attribute("menu", "id", "level1").child("tutorial");
     const std::string marks = tutorial.attribute("tutorialObjectsPath").value();
     const ConfigChildVO* arrow = prepared.find(tutorial.attribute("arrowPath").value());
     ASSERT_NE(arrow, nullptr);
@@ -200,13 +203,16 @@ TEST_P(Preparation, MeetsEverythingTheGameLooksUp) {
     const PreparedModule& prepared = preparedModule(GetParam());
     ASSERT_TRUE(prepared.config.has_value()) << prepared.failure.value_or("the document is unreadable");
     const std::vector<std::pair<const char*, void (*)(const PreparedModule&)>> checks = {
-        {"runs without a warning at the layout the matcher picks", checkRunsWithoutAWarningAtTheLayoutTheMatcherPicks},
-        {"holds every node code looks up, with its type and frames", checkHoldsEveryNodeCodeLooksUpWithItsTypeAndFrames},
+        {"runs without a warning at the layout the matcher picks",
+         checkRunsWithoutAWarningAtTheLayoutTheMatcherPicks},
+        {"holds every node code looks up, with its type and frames",
+         checkHoldsEveryNodeCodeLooksUpWithItsTypeAndFrames},
         {"holds every name and path the layout file gives", checkHoldsEveryNameAndPathTheLayoutFileGives},
         {"lists every root of the art on a screen", checkListsEveryRootOfTheArtOnAScreen},
         {"names no two siblings alike", checkNamesNoTwoSiblingsAlike},
         {"no other texture begins with a clip's path", checkNoOtherTextureBeginsWithAClipsPath},
-        {"text fields' fonts hold every character the game writes", checkTextFieldsFontsHoldEveryCharacterTheGameWritesIntoThem},
+        {"text fields' fonts hold every character the game writes",
+         checkTextFieldsFontsHoldEveryCharacterTheGameWritesIntoThem},
         {"tutorial arrows point away from their panels", checkTutorialArrowsPointAwayFromTheirPanels},
     };
     for (const auto& [what, check] : checks) {

@@ -31,7 +31,7 @@ namespace {
 // The regions of all atlases of a module, as the asset manager lends them to the importers: a
 // clip's frames are gathered over every atlas.
 class ModuleTextures final : public ITextureHolder {
-public:
+  public:
     void add(std::unique_ptr<platform::TextureAtlas> atlas) { _atlases.push_back(std::move(atlas)); }
 
     std::shared_ptr<platform::Texture> getTexture(const std::string& name) const override {
@@ -53,7 +53,7 @@ public:
     }
     using ITextureHolder::getTextures;
 
-private:
+  private:
     std::vector<std::unique_ptr<platform::TextureAtlas>> _atlases;
 };
 
@@ -69,7 +69,7 @@ std::vector<std::string> childrenOf(const pugi::xml_node& screen) {
 }
 
 class PreparedScreens : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(module().config.has_value());
         log = std::make_unique<WarningLog>();
@@ -80,11 +80,13 @@ protected:
             textures->add(DocumentTextures::makeAtlas(std::move(image), module().atlases[index]));
         }
         for (const FontVO& font : module().config->fonts) {
-            platform::TextField::registerBitmapFont(DocumentTextures::makeFont(textures->getTexture(font.textureID), font));
+            platform::TextField::registerBitmapFont(
+                DocumentTextures::makeFont(textures->getTexture(font.textureID), font));
         }
     }
     void TearDown() override {
-        for (const FontVO& font : module().config->fonts) platform::TextField::unregisterBitmapFont(font.face);
+        for (const FontVO& font : module().config->fonts)
+            platform::TextField::unregisterBitmapFont(font.face);
         ImporterFactory::destroy();
         scene.reset();
         log.reset();
@@ -93,7 +95,8 @@ protected:
     const PreparedModule& module() const { return preparedModule(GetParam()); }
 
     std::shared_ptr<platform::DisplayObject> buildRoot(const std::string& name) {
-        const pugi::xml_node element = ConfigDocumentReader::findRootChild(module().configXml.document_element(), name);
+        const pugi::xml_node element =
+            ConfigDocumentReader::findRootChild(module().configXml.document_element(), name);
         if (!element) return nullptr;
         auto importer = ImporterFactory::getImporter(element.attribute("type").value(), textures);
         if (!importer) return nullptr;
@@ -161,10 +164,13 @@ TEST_P(PreparedScreens, EveryScreenBuildsItsChildrenOnTheScreen) {
     if (const char* folder = std::getenv("QUINTAVO_SCREENSHOT_DIR")) {
         const std::string stem = std::string(folder) + "/atlas-" + std::to_string(GetParam()) + "-";
         for (size_t index = 0; index < module().result.atlases.size(); ++index) {
-            platform::PngCodec::write(module().result.atlases[index].bitmap, stem + std::to_string(index) + ".png");
-            std::ofstream(stem + std::to_string(index) + ".xml") << AtlasDocumentWriter::toText(module().atlases[index]);
+            platform::PngCodec::write(module().result.atlases[index].bitmap,
+                                      stem + std::to_string(index) + ".png");
+            std::ofstream(stem + std::to_string(index) + ".xml")
+                << AtlasDocumentWriter::toText(module().atlases[index]);
         }
-        std::ofstream(std::string(folder) + "/config-" + std::to_string(GetParam()) + ".xml") << module().result.configXml;
+        std::ofstream(std::string(folder) + "/config-" + std::to_string(GetParam()) + ".xml")
+            << module().result.configXml;
     }
 }
 
@@ -209,12 +215,14 @@ TEST_P(PreparedScreens, EveryTextTheGameWritesFitsItsField) {
         for (const std::string& text : *texts) {
             const test::TraceCapture trace;
             field->setText(text);
-            EXPECT_EQ(field->numLines(), measure(text, width, 1e6f)->numLines()) << "'" << text << "' loses lines";
+            EXPECT_EQ(field->numLines(), measure(text, width, 1e6f)->numLines())
+                << "'" << text << "' loses lines";
             EXPECT_EQ(trace.lines, std::vector<std::string>{});
             std::istringstream words(text);
             for (std::string word; words >> word;) {
                 const auto alone = measure(word, 1e6f, 1e6f);
-                EXPECT_LE(alone->textBounds().width, width) << "'" << word << "' of '" << text << "' is broken";
+                EXPECT_LE(alone->textBounds().width, width)
+                    << "'" << word << "' of '" << text << "' is broken";
             }
         }
     }

@@ -31,7 +31,7 @@ struct SoundRow {
 };
 
 class SoundAssets : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // ctest sets it; so does a plain run of the program
         ASSERT_TRUE(_list.load_file((ASSETS + "/xml/assets.xml").c_str())) << "assets.xml is unreadable";
@@ -103,18 +103,19 @@ std::vector<std::string> numbered(const std::string& stem, int count) {
 
 // Every id the game plays. Only the ambiance loops, which only its own channel does.
 std::map<std::string, std::string> playedSounds() {
-    std::vector<std::string> sfx = {"buttonClick", "gameOver",   "voice_go1",          "voice_go2",  "voice_start",
-                                    "achievementUnlocked",        "newPowerup",         "swap",       "bomb",
-                                    "radius",      "rainbow",     "levelComplete",      "newWave",    "marbleShot",
-                                    "ricochet",    "marbleFail"};
-    for (const auto& [stem, count] : std::vector<std::pair<std::string, int>>{{"voice_awesome", 3},
-                                                                             {"voice_great", 2},
-                                                                             {"voice_keepGoing", 4},
-                                                                             {"voice_newHighScore", 3},
-                                                                             {"voice_achievementUnlocked", 3},
-                                                                             {"voice_powerup", 2},
-                                                                             {"hit", 6},
-                                                                             {"combine", 6}}) {
+    std::vector<std::string> sfx = {
+        "buttonClick", "gameOver",   "voice_go1", "voice_go2", "voice_start", "achievementUnlocked",
+        "newPowerup",  "swap",       "bomb",      "radius",    "rainbow",     "levelComplete",
+        "newWave",     "marbleShot", "ricochet",  "marbleFail"};
+    for (const auto& [stem, count] :
+         std::vector<std::pair<std::string, int>>{{"voice_awesome", 3},
+                                                  {"voice_great", 2},
+                                                  {"voice_keepGoing", 4},
+                                                  {"voice_newHighScore", 3},
+                                                  {"voice_achievementUnlocked", 3},
+                                                  {"voice_powerup", 2},
+                                                  {"hit", 6},
+                                                  {"combine", 6}}) {
         for (const std::string& id : numbered(stem, count)) sfx.push_back(id);
     }
     std::map<std::string, std::string> channels;
