@@ -11,19 +11,16 @@
 #include <pugixml.hpp>
 
 #include "content/ArtContent.hpp"
+#include "content/ContentNeeds.hpp"
 
 namespace quintavo::content {
 namespace {
 
-const std::string ASSETS = QUINTAVO_ASSETS_DIR;
-const std::string MOVIE = ASSETS + "/movie/applet.svg";
 const std::string SCREENS = ASSETS + "/screens/loading.svg";
-
-const std::vector<int> HEIGHTS = {427, 480, 512, 534, 547, 570};
 
 std::vector<std::string> namesFor(const std::string& prefix) {
     std::vector<std::string> names;
-    for (int height : HEIGHTS) names.push_back(prefix + std::to_string(height));
+    for (int height : LAYOUT_HEIGHTS) names.push_back(prefix + std::to_string(height));
     return names;
 }
 
@@ -154,120 +151,26 @@ TEST(ArtMovie, ModulesKeepTheExportRules) {
     }
 }
 
-constexpr int MANY = 100000;
-
-struct NodeNeed {
-    const char* path;
-    const char* type;
-    int minFrames = 1;
-    int maxFrames = 1;
-};
-
-// Every node code looks up by path, with the type and frame count it needs.
-const std::vector<NodeNeed> NODES = {
-    // shared by the menus and the game
-    {"background", "complex"},
-    {"background.hill0", "image"},
-    {"background.hill1", "image"},
-    {"background.hill2", "image"},
-    {"background.cloud0", "image"},
-    {"background.cloud1", "image"},
-    {"background.cloud2", "image"},
-    {"background.cloud3", "image"},
-    // main menu
-    {"title", "image"},
-    {"playBtn", "clip", 2, MANY},
-    {"achievementsBtn", "clip", 2, MANY},
-    {"infoBottom", "image"},
-    {"facebookBtn", "clip", 2, 2},
-    {"twitterBtn", "clip", 2, 2},
-    {"aboutBtn", "clip", 2, 2},
-    {"soundBtn", "clip", 4, 4},
-    // about and exit windows
-    {"aboutWindow", "image"},
-    {"exitWindow", "complex"},
-    {"exitWindow.exitBtn", "clip", 2, MANY},
-    {"exitWindow.cancelBtn", "clip", 2, MANY},
-    // game over
-    {"gameOverTitle", "image"},
-    {"scoreBoard", "complex"},
-    {"scoreBoard.scoreGameOverTxt", "textfield"},
-    {"newHighScore", "image"},
-    {"replayBtn", "clip", 2, MANY},
-    {"menuBtn", "clip", 2, MANY},
-    {"facebook2Btn", "clip", 2, 2},
-    {"twitter2Btn", "clip", 2, 2},
-    {"info2Bottom", "image"},
-    // achievements
-    {"highestScore", "complex"},
-    {"highestScore.achievementsHighScoreTxt", "textfield"},
-    {"highestScore.facebook3Btn", "clip", 2, 2},
-    {"highestScore.twitter3Btn", "clip", 2, 2},
-    {"achievementsBottomOverlay", "image"},
-    {"menu2Btn", "clip", 2, MANY},
-    {"achievementData", "complex"},
-    {"achievementData.achievementTitle", "textfield"},
-    {"achievementData.achievementDescr", "textfield"},
-    {"achievementData.achievementAmount", "textfield"},
-    {"achievementData.achievementItem", "clip", 16, 16},
-    {"achievementData.achButton", "clip", 3, MANY},
-    // game screen: HUD, cannon, field
-    {"hud", "complex"},
-    {"hud.topBar", "image"},
-    {"hud.swapZone", "image"},
-    {"hud.exitLevelBtn", "clip", 2, 2},
-    {"hud.sound2Btn", "clip", 4, 4},
-    {"hud.scoreItem", "complex"},
-    {"hud.scoreItem.scoreTxt", "textfield"},
-    {"hud.marbleSlots", "complex"},
-    {"hud.marbleSlots.mistakesMc", "clip", 46, MANY},  // its anims run up to frame 45
-    {"hud.marbleSlots.slot0", "image"},
-    {"hud.marbleSlots.slot1", "image"},
-    {"hud.marbleSlots.slot2", "image"},
-    {"cannon", "complex"},
-    {"cannon.laser", "clip", 2, MANY},
-    {"cannonUp", "image"},
-    {"safeZone", "image"},
-    {"explosion", "clip", 2, MANY},
-    {"levelClearUp", "image"},
-    {"levelClearDown", "image"},
-    {"bubbles", "clip", 17, 17},
-    {"outerZone", "image"},
-    {"particle", "image"},
-    // tutorial
-    {"tutorialObjects", "complex"},
-    {"tutorialObjects.startArrow", "image"},
-    {"tutorialObjects.startPanel", "image"},
-    {"tutorialObjects.switchArrow", "image"},
-    {"tutorialObjects.switchPanel", "image"},
-    {"tutorialObjects.bombArrow", "image"},
-    {"tutorialObjects.bombPanel", "image"},
-    {"tutorialArrow", "clip", 2, MANY},
-    {"tutorialPanel", "complex"},
-    {"tutorialPanel.tf", "textfield"},
-    {"tutorialPowerupInteraction", "image"},
-    {"tutorialSwapInteraction", "image"},
-    // achievement popup
-    {"achievementUnlocked", "complex"},
-    {"achievementUnlocked.achievementUnlockedBg", "image"},
-    {"achievementUnlocked.achievementTitle", "textfield"},
-    {"achievementUnlocked.achievementDescr", "textfield"},
-    {"achievementUnlocked.achievement2Item", "clip", 16, 16},
-    {"achievementUnlocked.unlockAnim", "clip", 2, MANY},
-};
-
+// Every node code looks up, with its type and frame count, and every name and path of the layout
+// file.
 TEST(ArtMovie, EveryModuleHoldsTheNodesCodeLooksUp) {
+    std::vector<LayoutPath> named = layoutChildren(layoutLogic());
+    for (const LayoutPath& path : layoutPaths(layoutLogic())) named.push_back(path);
     for (const std::string& module : namesFor("menus320x")) {
         const SymbolReport report = movie().walk(module);
-        for (const NodeNeed& need : NODES) {
+        for (const NodeNeed& need : nodeNeeds()) {
             const ExportedNode* node = report.find(need.path);
             if (node == nullptr) {
                 ADD_FAILURE() << module << ": no node '" << need.path << "'";
                 continue;
             }
             EXPECT_EQ(node->type, need.type) << module << ": " << need.path;
-            EXPECT_GE(node->frames, need.minFrames) << module << ": " << need.path;
+            EXPECT_GE(node->frames, minFramesNeeded(need)) << module << ": " << need.path;
             EXPECT_LE(node->frames, need.maxFrames) << module << ": " << need.path;
+        }
+        for (const LayoutPath& path : named) {
+            EXPECT_NE(report.find(path.path), nullptr)
+                << module << ": " << path.where << " names '" << path.path << "'";
         }
     }
 }
@@ -292,31 +195,9 @@ TEST(ArtMovie, NoTextureNameBeginsWithAClipPath) {
     }
 }
 
-struct GlyphNeed {
-    const char* path;
-    std::string characters;
-};
-
-const std::string SCORE_DIGITS = "0123456789.";
-const std::string TITLES = " BCEFGMPRTYabcdeghiklmnoprstuwx";
-const std::string DESCRIPTIONS = " 0234567CDFGLQUabcdefghiklmnoprstuvwxy";
-const std::string HINTS = " ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,!?'-";
-
-// Fields whose text code writes, with the characters it writes into them.
-const std::vector<GlyphNeed> GLYPHS = {
-    {"hud.scoreItem.scoreTxt", SCORE_DIGITS},
-    {"scoreBoard.scoreGameOverTxt", SCORE_DIGITS},
-    {"highestScore.achievementsHighScoreTxt", SCORE_DIGITS},
-    {"achievementData.achievementAmount", "0123456789/"},
-    {"achievementData.achievementTitle", TITLES},
-    {"achievementUnlocked.achievementTitle", TITLES},
-    {"achievementData.achievementDescr", DESCRIPTIONS},
-    {"achievementUnlocked.achievementDescr", DESCRIPTIONS},
-    {"tutorialPanel.tf", HINTS},
-};
-
 // Bitmap fonts hold the characters of every exported text field of the same font and size.
 TEST(ArtMovie, DynamicTextFieldsFindEveryGlyphTheyShow) {
+    const std::vector<GlyphNeed> needs = glyphNeeds(layoutLogic());
     for (const std::string& module : namesFor("menus320x")) {
         const SymbolReport report = movie().walk(module);
         std::map<std::string, std::set<char>> fonts;
@@ -326,7 +207,7 @@ TEST(ArtMovie, DynamicTextFieldsFindEveryGlyphTheyShow) {
         for (const ExportedNode& node : report.nodes) {
             if (node.type == "textfield") fonts[fontOf(node)].insert(node.text.begin(), node.text.end());
         }
-        for (const GlyphNeed& need : GLYPHS) {
+        for (const GlyphNeed& need : needs) {
             const ExportedNode* node = report.find(need.path);
             ASSERT_NE(node, nullptr) << module << ": " << need.path;
             const std::set<char>& font = fonts[fontOf(*node)];

@@ -41,7 +41,9 @@ for broken, rule in ((UP[0] != CANNON[0] or CANNON[1] - UP[1] < 2 * MARBLE_RADIU
         raise ValueError(f"the game screen's geometry breaks {rule}")
 
 # Text field sizes. Fields whose text code writes share sizes, and each size has a carrier field
-# holding every printable character, so the bitmap fonts built from the art never miss a glyph.
+# holding every character code can write at that size, so the bitmap fonts built from the art never
+# miss a glyph. Score and progress sizes carry only their digits and separators: a sheet of every
+# printable character at the final score's size is too large for an atlas on big screens.
 SIZE_HUD_SCORE = 20
 SIZE_FINAL_SCORE = 34
 SIZE_BEST_SCORE = 24
@@ -50,6 +52,10 @@ SIZE_DESCR = 10
 SIZE_AMOUNT = 11
 SIZE_HINT = 13
 CHARSET = "".join(chr(c) for c in range(32, 127))
+SCORE_CHARS = "0123456789."
+AMOUNT_CHARS = "0123456789/"
+CARRIED = ((SIZE_HUD_SCORE, SCORE_CHARS), (SIZE_FINAL_SCORE, SCORE_CHARS), (SIZE_BEST_SCORE, SCORE_CHARS),
+           (SIZE_AMOUNT, AMOUNT_CHARS), (SIZE_TITLE, CHARSET), (SIZE_DESCR, CHARSET), (SIZE_HINT, CHARSET))
 
 CLOUDS = (("cloud0", 96), ("cloud1", 70), ("cloud2", 84), ("cloud3", 58))
 
@@ -130,7 +136,7 @@ def about_menu(layout):
         if text:
             parts.append(label(text, 0, y, size, colour, weight=weight))
     parts.append(label("Tap anywhere to close", 0, height / 2 - 14, 11, "#2f8ef0"))
-    return [image("aboutWindow", *parts, at=(CX, layout.middle()))]
+    return [image("aboutPanel", *parts, at=(CX, layout.middle()))]
 
 
 # --- exit window -----------------------------------------------------------------------------
@@ -392,11 +398,13 @@ def outer_zone():
 
 
 def charset_carriers():
-    """Fields no screen shows: each holds every printable character at one size used by text that
-    code writes, so the bitmap font of that size has all of them."""
-    sizes = sorted({SIZE_HUD_SCORE, SIZE_FINAL_SCORE, SIZE_BEST_SCORE, SIZE_TITLE, SIZE_DESCR, SIZE_AMOUNT, SIZE_HINT})
-    return [TextField(exported(f"charset{size}"), (0, i * 40, 320, 36), size, INK, text=CHARSET)
-            for i, size in enumerate(sizes)]
+    """Fields no screen shows: each holds every character that code writes at one size, so the
+    bitmap font of that size has all of them."""
+    carried = {}
+    for size, chars in CARRIED:
+        carried[size] = "".join(sorted(set(carried.get(size, "")) | set(chars)))
+    return [TextField(exported(f"charset{size}"), (0, i * 40, 320, 36), size, INK, text=carried[size])
+            for i, size in enumerate(sorted(carried))]
 
 
 def loose_roots():
