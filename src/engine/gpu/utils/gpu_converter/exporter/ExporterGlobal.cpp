@@ -127,7 +127,8 @@ void ExporterGlobal::createConfigXml() {
     _times.writing += clock.milliseconds();
 
     clock.restart();
-    _fontSheets = ExporterTextField::compactAndCreateTextures(config, textFields, _scaleX, _scaleY, _padding);
+    _fontSheets = ExporterTextField::compactAndCreateTextures(config, textFields, _scaleX, _scaleY, _padding,
+                                                               _maxTextureSize);
     for (const auto& sheet : _fontSheets) _allTextureItems.push_back(sheet.get());
     _times.fonts += clock.milliseconds();
 

@@ -194,7 +194,7 @@ void ExporterTextField::destroy() {
 
 std::vector<std::unique_ptr<TextureItem>> ExporterTextField::compactAndCreateTextures(
     pugi::xml_node config, const std::vector<ExporterTextField*>& textFields, double scaleX, double scaleY,
-    int padding) {
+    int padding, int maxTextureSize) {
     const auto logger = LoggerFactory::getLogger("ExporterTextField");
     const Stopwatch clock;
     pugi::xml_node fonts = ConfigDocumentWriter::appendFonts(config);
@@ -216,7 +216,11 @@ std::vector<std::unique_ptr<TextureItem>> ExporterTextField::compactAndCreateTex
             RectanglePacker packer(64, 64, padding);
             std::vector<TextureItem*> items;
             for (const auto& glyph : glyphs) items.push_back(glyph.get());
-            const bool fits = ExporterHelpers::tryToPack(packer, items, padding) == static_cast<int>(items.size());
+            // The sheet itself goes into an atlas with a padding around it, so it must leave room for it.
+            const int maxSheetSize = maxTextureSize - 2 * padding;
+            const bool fits = ExporterHelpers::tryToPack(packer, items, padding, maxTextureSize) ==
+                                  static_cast<int>(items.size()) &&
+                              packer.width() <= maxSheetSize && packer.height() <= maxSheetSize;
             logger->debug("Total time packing fonts " + packClock.wholeMilliseconds() + " ms; correct =" +
                           (fits ? "true" : "false") + " , numRects " + std::to_string(items.size()) + ", area WH " +
                           std::to_string(packer.width()) + "x" + std::to_string(packer.height()));

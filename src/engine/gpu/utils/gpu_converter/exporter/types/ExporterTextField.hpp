@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/gpu/utils/gpu_converter/exporter/ExporterBase.hpp"
+#include "engine/gpu/utils/gpu_converter/exporter/pack/AtlasSizeSearch.hpp"
 #include "platform/art/ArtTextField.hpp"
 
 namespace quintavo {
@@ -27,9 +28,11 @@ public:
     // size used by the fields whose glyphs fit one sheet of 2048 x 2048, and returns those sheets.
     // Each distinct character of a group is drawn once, white, at the device's scale, with the
     // group's first field, which is restored afterwards.
+    // A sheet is packed no larger than what an atlas of maxTextureSize holds with its padding, so
+    // every font the document describes has a sheet in some atlas.
     static std::vector<std::unique_ptr<TextureItem>> compactAndCreateTextures(
         pugi::xml_node config, const std::vector<ExporterTextField*>& textFields, double scaleX, double scaleY,
-        int padding);
+        int padding, int maxTextureSize = AtlasSizeSearch::DEFAULT_MAX_TEXTURE_SIZE);
 
     const std::shared_ptr<platform::ArtTextField>& field() const { return _field; }
     const std::string& text() const { return _text; }

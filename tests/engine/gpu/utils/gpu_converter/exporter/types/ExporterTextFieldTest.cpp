@@ -36,10 +36,11 @@ protected:
         return exporter;
     }
 
-    std::vector<std::unique_ptr<TextureItem>> build(double scaleX = 1, double scaleY = 1) {
+    std::vector<std::unique_ptr<TextureItem>> build(double scaleX = 1, double scaleY = 1,
+                                                    int maxTextureSize = AtlasSizeSearch::DEFAULT_MAX_TEXTURE_SIZE) {
         std::vector<ExporterTextField*> list;
         for (const auto& f : fields) list.push_back(f.get());
-        return ExporterTextField::compactAndCreateTextures(config, list, scaleX, scaleY, 2);
+        return ExporterTextField::compactAndCreateTextures(config, list, scaleX, scaleY, 2, maxTextureSize);
     }
 
     std::vector<FontVO> fonts() const {
@@ -94,6 +95,21 @@ TEST_F(BitmapFonts, OneFontPerNameAndWholePointSizeWithEveryCharacterOnce) {
     }
     EXPECT_TRUE(logged("[ExporterTextField] [DEBUG] Font name 'Quicksand', size '20', characters [A,B,C, ]."));
     EXPECT_TRUE(logged("Total time packing fonts "));
+}
+
+TEST_F(BitmapFonts, ASheetThatNoPaddedAtlasCouldHoldDescribesNoFont) {
+    // An atlas of side S with a padding of 2 holds a sheet of at most S - 4: a sheet of exactly S
+    // would be left out of every atlas while its font stayed described, and the field would draw nothing.
+    field("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 20);
+    const int side = build().at(0)->graphic()->width();
+
+    config.remove_child("fonts");
+    EXPECT_TRUE(build(1, 1, side).empty());
+    EXPECT_TRUE(fonts().empty());
+
+    config.remove_child("fonts");
+    EXPECT_EQ(build(1, 1, side * 2).size(), 1u);
+    EXPECT_EQ(fonts().size(), 1u);
 }
 
 TEST_F(BitmapFonts, AdvanceLineHeightAndCellsFollowTheDeviceScale) {
