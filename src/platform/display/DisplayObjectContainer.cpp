@@ -137,11 +137,15 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local, bool
 }
 
 void DisplayObjectContainer::dispose() {
-    for (const auto& child : _children) {
+    // A child's disposal can send notices that bubble up here (a child that removes its own
+    // children does), and their listeners may change this list: each child is taken from the
+    // list as it is reached, and one added meanwhile is disposed in its turn.
+    while (!_children.empty()) {
+        const std::shared_ptr<DisplayObject> child = _children.front();
         child->dispose();
-        child->_parent = nullptr;
+        const int index = getChildIndex(*child);
+        if (index >= 0) detach(static_cast<size_t>(index), false);
     }
-    _children.clear();
     DisplayObject::dispose();
 }
 
