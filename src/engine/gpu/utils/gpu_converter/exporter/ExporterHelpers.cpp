@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/gpu/utils/gpu_converter/consts/TextureNames.hpp"
 #include "engine/gpu/utils/gpu_converter/exporter/InstanceNameRule.hpp"
@@ -45,13 +44,6 @@ std::vector<uint8_t> ExporterHelpers::createByteArray(const platform::Bitmap& bi
         ->debug("Total time PNG encoding " + clock.wholeMilliseconds() + " ms, " + std::to_string(bitmap.width()) + "x" +
                 std::to_string(bitmap.height()) + ", " + std::to_string(bytes.size()) + " bytes");
     return bytes;
-}
-
-platform::Bitmap ExporterHelpers::toBitmap(const platform::ArtBitmap& bitmap) {
-    platform::Bitmap straight(bitmap.width(), bitmap.height());
-    const std::vector<uint8_t> rgba = bitmap.toStraightRGBA();
-    std::memcpy(straight.data(), rgba.data(), rgba.size());
-    return straight;
 }
 
 std::unique_ptr<platform::ArtBitmap> ExporterHelpers::createBmpData(const ArtNode& node, const ArtRect& rect,

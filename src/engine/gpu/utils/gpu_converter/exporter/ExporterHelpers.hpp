@@ -39,8 +39,6 @@ public:
 
     // PNG with fast compression.
     static std::vector<uint8_t> createByteArray(const platform::Bitmap& bitmap);
-    // The premultiplied picture as straight RGBA.
-    static platform::Bitmap toBitmap(const platform::ArtBitmap& bitmap);
 
     // A new bitmap of the rectangle's size, transparent white, with the node drawn into it through
     // the matrix at the best quality, without smoothing, its own filters included.
