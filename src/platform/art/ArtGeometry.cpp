@@ -11,16 +11,6 @@
 
 namespace quintavo::platform {
 
-ArtRect ArtRect::united(const ArtRect& o) const {
-    const double left = std::min(x, o.x);
-    const double top = std::min(y, o.y);
-    return {left, top, std::max(right(), o.right()) - left, std::max(bottom(), o.bottom()) - top};
-}
-
-ArtRect ArtRect::grown(double left, double top, double r, double bottom) const {
-    return {x - left, y - top, width + left + r, height + top + bottom};
-}
-
 ArtMatrix ArtMatrix::rotationDegrees(double degrees) {
     const double rad = degrees * std::numbers::pi / 180;
     const double cs = std::cos(rad);
@@ -33,10 +23,10 @@ ArtMatrix ArtMatrix::operator*(const ArtMatrix& o) const {
             b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
 }
 
-ArtRect ArtMatrix::apply(const ArtRect& r) const {
-    const ArtPoint p[4] = {apply(r.x, r.y), apply(r.right(), r.y), apply(r.x, r.bottom()), apply(r.right(), r.bottom())};
+Rectangle ArtMatrix::apply(const Rectangle& r) const {
+    const Point p[4] = {apply(r.x, r.y), apply(r.right(), r.y), apply(r.x, r.bottom()), apply(r.right(), r.bottom())};
     double left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
-    for (const ArtPoint& q : p) {
+    for (const Point& q : p) {
         left = std::min(left, q.x);
         right = std::max(right, q.x);
         top = std::min(top, q.y);

@@ -4,28 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/geom/Point.hpp"
+#include "platform/geom/Rectangle.hpp"
+
 namespace quintavo::platform {
-
-struct ArtPoint {
-    double x = 0;
-    double y = 0;
-    bool operator==(const ArtPoint&) const = default;
-};
-
-// An axis-aligned box: top-left corner and size.
-struct ArtRect {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-
-    double right() const { return x + width; }
-    double bottom() const { return y + height; }
-    ArtRect united(const ArtRect& other) const;
-    // Grown by the given amounts on each side.
-    ArtRect grown(double left, double top, double right, double bottom) const;
-    bool operator==(const ArtRect&) const = default;
-};
 
 // A 2D affine transform mapping (x, y) to (a x + c y + tx, b x + d y + ty), the form of SVG's
 // matrix(a b c d e f). A * B applies B first, then A: a node's place on the stage is its
@@ -45,9 +27,9 @@ struct ArtMatrix {
     ArtMatrix operator*(const ArtMatrix& o) const;
     // This transform followed by a translation.
     ArtMatrix translated(double x, double y) const { return translation(x, y) * *this; }
-    ArtPoint apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+    Point apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
     // The bounding box of a rectangle's four transformed corners.
-    ArtRect apply(const ArtRect& r) const;
+    Rectangle apply(const Rectangle& r) const;
 
     double determinant() const { return a * d - b * c; }
     bool invertible() const;

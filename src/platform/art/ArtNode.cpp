@@ -83,17 +83,17 @@ ArtMatrix ArtNode::transformTo(const ArtNode* target) const {
     return target->concatenatedMatrix().inverted() * concatenatedMatrix();
 }
 
-std::optional<ArtRect> ArtNode::boundsOrNone(const ArtMatrix& matrix, bool withFilters) const {
-    std::optional<ArtRect> box = contentBounds(matrix, withFilters);
+std::optional<Rectangle> ArtNode::boundsOrNone(const ArtMatrix& matrix, bool withFilters) const {
+    std::optional<Rectangle> box = contentBounds(matrix, withFilters);
     if (!box || !withFilters) return box;
     for (const ArtFilter& filter : _filters) {
         if (filter.type == ArtFilter::Type::Other) {
             // Drawn in the node's own space over SVG's default filter region: 10% past each side.
-            const std::optional<ArtRect> local = contentBounds({}, true);
+            const std::optional<Rectangle> local = contentBounds({}, true);
             if (local) {
-                const ArtRect region = local->grown(local->width * 0.1, local->height * 0.1, local->width * 0.1,
+                const Rectangle region = local->grown(local->width * 0.1, local->height * 0.1, local->width * 0.1,
                                                     local->height * 0.1);
-                box = box->united(matrix.apply(region));
+                box = box->unionWith(matrix.apply(region));
             }
             continue;
         }
@@ -103,13 +103,13 @@ std::optional<ArtRect> ArtNode::boundsOrNone(const ArtMatrix& matrix, bool withF
     return box;
 }
 
-ArtRect ArtNode::boundsThrough(const ArtMatrix& matrix, bool withFilters) const {
-    return boundsOrNone(matrix, withFilters).value_or(ArtRect{});
+Rectangle ArtNode::boundsThrough(const ArtMatrix& matrix, bool withFilters) const {
+    return boundsOrNone(matrix, withFilters).value_or(Rectangle{});
 }
 
-ArtRect ArtNode::getBounds(const ArtNode* targetSpace) const { return boundsThrough(transformTo(targetSpace), false); }
+Rectangle ArtNode::getBounds(const ArtNode* targetSpace) const { return boundsThrough(transformTo(targetSpace), false); }
 
-ArtRect ArtNode::getDrawnBounds(const ArtNode* targetSpace) const {
+Rectangle ArtNode::getDrawnBounds(const ArtNode* targetSpace) const {
     return boundsThrough(transformTo(targetSpace), true);
 }
 

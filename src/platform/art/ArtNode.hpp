@@ -75,12 +75,12 @@ public:
 
     // The box of what the node and its visible descendants draw, in target's space (null: the
     // node's own), without filters: the node's geometry. Empty drawings give 0, 0, 0, 0.
-    ArtRect getBounds(const ArtNode* targetSpace) const;
+    Rectangle getBounds(const ArtNode* targetSpace) const;
     // The same grown by the reach of the filters of the node and its descendants: every pixel the
     // node can touch when drawn.
-    ArtRect getDrawnBounds(const ArtNode* targetSpace) const;
+    Rectangle getDrawnBounds(const ArtNode* targetSpace) const;
     // Bounds through any transform (the node's own matrix is not part of it).
-    ArtRect boundsThrough(const ArtMatrix& matrix, bool withFilters) const;
+    Rectangle boundsThrough(const ArtMatrix& matrix, bool withFilters) const;
 
     // Size in the parent's space (the node's own transform applied, filters left out).
     double width() const;
@@ -100,8 +100,8 @@ protected:
     ArtNode(ArtNodeKind kind, std::shared_ptr<const ArtModule> module);
 
     // Bounds of the node's own content through the matrix, before its own filters.
-    virtual std::optional<ArtRect> contentBounds(const ArtMatrix& matrix, bool withFilters) const = 0;
-    std::optional<ArtRect> boundsOrNone(const ArtMatrix& matrix, bool withFilters) const;
+    virtual std::optional<Rectangle> contentBounds(const ArtMatrix& matrix, bool withFilters) const = 0;
+    std::optional<Rectangle> boundsOrNone(const ArtMatrix& matrix, bool withFilters) const;
 
 private:
     friend class ArtContainer;

@@ -38,7 +38,7 @@ public:
     // The SVG document that draw renders (for diagnostics and tests).
     static std::string fragment(const ArtNode& node, int width, int height, const ArtDrawOptions& options = {});
     // The untransformed box of what a drawing draws, from librsvg; none when it draws nothing.
-    static std::optional<ArtRect> measure(const ArtDrawing& drawing);
+    static std::optional<Rectangle> measure(const ArtDrawing& drawing);
 };
 
 }  // namespace quintavo::platform

@@ -29,7 +29,7 @@ void setNumber(pugi::xml_node node, const char* name, double value) {
     node.append_attribute(name) = svgNumber(value).c_str();
 }
 
-void setRegion(pugi::xml_node node, const ArtRect& region) {
+void setRegion(pugi::xml_node node, const Rectangle& region) {
     setNumber(node, "x", region.x);
     setNumber(node, "y", region.y);
     setNumber(node, "width", region.width);
@@ -87,7 +87,7 @@ void ArtSvgWriter::writeNode(const ArtNode& node, const ArtMatrix& toPicture, Ar
     }
     const bool recolour = !root && !node.colorTransform().isIdentity();
     pugi::xml_node xml = parent;
-    ArtRect region;
+    Rectangle region;
     if (recolour || !pictureFilters.empty()) {
         // These work in the picture's pixels: step back out of any group that carries a transform.
         if (!space.isIdentity()) {
@@ -281,7 +281,7 @@ void ArtSvgWriter::copyResources() {
     }
 }
 
-pugi::xml_node ArtSvgWriter::newFilter(const ArtRect& region, std::string& id) {
+pugi::xml_node ArtSvgWriter::newFilter(const Rectangle& region, std::string& id) {
     id = nextId("filter");
     pugi::xml_node filter = _defs.append_child("filter");
     filter.append_attribute("id") = id.c_str();
@@ -291,7 +291,7 @@ pugi::xml_node ArtSvgWriter::newFilter(const ArtRect& region, std::string& id) {
     return filter;
 }
 
-pugi::xml_node ArtSvgWriter::wrapInFilter(pugi::xml_node parent, const ArtFilter& filter, const ArtRect& region) {
+pugi::xml_node ArtSvgWriter::wrapInFilter(pugi::xml_node parent, const ArtFilter& filter, const Rectangle& region) {
     const bool blurred = filter.blurX > 0 || filter.blurY > 0;
     if (filter.type == ArtFilter::Type::Blur && !blurred) return parent;
     std::string id;
@@ -333,7 +333,7 @@ pugi::xml_node ArtSvgWriter::wrapInFilter(pugi::xml_node parent, const ArtFilter
 }
 
 pugi::xml_node ArtSvgWriter::wrapInColorTransform(pugi::xml_node parent, const ArtColorTransform& t,
-                                                  const ArtRect& region) {
+                                                  const Rectangle& region) {
     std::string id;
     pugi::xml_node element = newFilter(region, id);
     pugi::xml_node matrix = element.append_child("feColorMatrix");

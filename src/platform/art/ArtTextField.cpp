@@ -101,8 +101,8 @@ void ArtTextField::fitToText() {
     }
 }
 
-std::optional<ArtRect> ArtTextField::contentBounds(const ArtMatrix& matrix, bool) const {
-    return matrix.apply(ArtRect{0, 0, _boxWidth, _boxHeight});
+std::optional<Rectangle> ArtTextField::contentBounds(const ArtMatrix& matrix, bool) const {
+    return matrix.apply(Rectangle{0, 0, _boxWidth, _boxHeight});
 }
 
 }  // namespace quintavo::platform

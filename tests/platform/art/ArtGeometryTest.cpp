@@ -12,8 +12,8 @@ namespace {
 TEST(ArtMatrix, ParsesSvgTransformLists) {
     struct Case {
         const char* text;
-        ArtPoint origin;  // where (0, 0) goes
-        ArtPoint unitX;   // where (1, 0) goes
+        Point origin;  // where (0, 0) goes
+        Point unitX;   // where (1, 0) goes
     };
     const Case cases[] = {
         {"translate(10 5)", {10, 5}, {11, 5}},
@@ -28,8 +28,8 @@ TEST(ArtMatrix, ParsesSvgTransformLists) {
     for (const Case& c : cases) {
         const std::optional<ArtMatrix> m = ArtMatrix::parseSvg(c.text);
         ASSERT_TRUE(m) << c.text;
-        const ArtPoint o = m->apply(0, 0);
-        const ArtPoint x = m->apply(1, 0);
+        const Point o = m->apply(0, 0);
+        const Point x = m->apply(1, 0);
         EXPECT_NEAR(o.x, c.origin.x, 1e-9) << c.text;
         EXPECT_NEAR(o.y, c.origin.y, 1e-9) << c.text;
         EXPECT_NEAR(x.x, c.unitX.x, 1e-9) << c.text;
