@@ -54,7 +54,14 @@ std::shared_ptr<ArtNode> sized(const std::string& name) {
     return sizes->getChildByName(name);
 }
 
-TEST(ClipHelpers, RefusesConstruction) { EXPECT_THROW(ClipHelpers(), KelvornError); }
+TEST(ClipHelpers, RefusesConstruction) {
+    try {
+        ClipHelpers();
+        ADD_FAILURE() << "constructed";
+    } catch (const KelvornError& e) {
+        EXPECT_EQ(e.message(), KelvornError::DONT_INSTANCIATE);
+    }
+}
 
 TEST(ClipHelpers, GoToFrameAndStopRecursiveStopsEveryClipInnermostFirst) {
     Nested t;

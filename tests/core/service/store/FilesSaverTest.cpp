@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/service/filessaver/FilesSaverEventType.hpp"
 #include "core/service/filessaver/StoredAssetList.hpp"
 #include "core/service/store/StoreFixture.hpp"
+#include "errors/KelvornError.hpp"
 #include "platform/files/FileIo.hpp"
 #include "platform/image/PngCodec.hpp"
 
@@ -241,6 +244,21 @@ TEST_F(FilesSaverTest, CleanupForgetsTheCallbackAndDestroyEndsTheSaver) {
     saver->saveAssetsXml();
     EXPECT_TRUE(outcomes.empty());
     EXPECT_FALSE(fs::exists(at("assets.xml")));
+}
+
+TEST(FilesSaverEventTypeTest, TheOutcomesAreTheSystemsOwnStringsAndTheHolderIsNoObject) {
+    EXPECT_STREQ(Type::EXPORTER_DATA_COMPLETE, "FilesSaverEventType__save_from_rasterizer_complete");
+    EXPECT_STREQ(Type::ASSETS_XML_COMPLETE, "FilesSaverEventType__assetsXml_complete");
+    EXPECT_STREQ(Type::ERROR_WHILE_EXPORTING, "FilesSaverEventType__error_while_exporting");
+    for (const auto& construct : {std::function<void()>([] { FilesSaverEventType(); }),
+                                  std::function<void()>([] { StoredAssetList(); })}) {
+        try {
+            construct();
+            ADD_FAILURE() << "constructed";
+        } catch (const KelvornError& e) {
+            EXPECT_EQ(e.message(), KelvornError::DONT_INSTANCIATE);
+        }
+    }
 }
 
 }  // namespace
