@@ -175,7 +175,7 @@ void ClipHelpers::scaleToFitIn(ArtNode& dObj, double width, double height) {
 }
 
 platform::Point ClipHelpers::getRegistrationPoint(ArtNode& displayObject) {
-    const platform::ArtMatrix kept = displayObject.matrix();
+    const platform::Matrix kept = displayObject.matrix();
     displayObject.setMatrix({});
     const platform::Rectangle bounds = displayObject.getBounds(nullptr);
     displayObject.setMatrix(kept);

@@ -230,7 +230,7 @@ TEST(ClipHelpers, ScaleToFitInFitsOneSideAndRefusesEmptyBoxes) {
 
 TEST(ClipHelpers, RegistrationPointIsTheUntransformedTopLeft) {
     auto node = sized("offset");
-    const ArtMatrix before = node->matrix();
+    const Matrix before = node->matrix();
     const Point point = ClipHelpers::getRegistrationPoint(*node);
     EXPECT_NEAR(point.x, -4, 1e-9);
     EXPECT_NEAR(point.y, 0, 1e-9);

@@ -87,7 +87,7 @@ std::shared_ptr<ArtNode> ArtContainer::removeChildAt(int index) {
     return child;
 }
 
-std::optional<Rectangle> ArtContainer::contentBounds(const ArtMatrix& matrix, bool withFilters) const {
+std::optional<Rectangle> ArtContainer::contentBounds(const Matrix& matrix, bool withFilters) const {
     std::optional<Rectangle> box;
     for (const auto& child : _children) {
         if (!child->visible()) continue;

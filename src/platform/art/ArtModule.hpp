@@ -12,7 +12,7 @@
 #include <pugixml.hpp>
 
 #include "platform/art/ArtFilter.hpp"
-#include "platform/art/ArtGeometry.hpp"
+#include "platform/geom/Matrix.hpp"
 #include "platform/art/ArtStyle.hpp"
 
 namespace quintavo::platform {

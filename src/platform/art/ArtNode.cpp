@@ -10,13 +10,13 @@ namespace quintavo::platform {
 ArtNode::ArtNode(ArtNodeKind kind, std::shared_ptr<const ArtModule> module) : _kind(kind), _module(std::move(module)) {}
 
 void ArtNode::setX(double x) {
-    ArtMatrix m = _matrix;
+    Matrix m = _matrix;
     m.tx = x;
     setMatrix(m);
 }
 
 void ArtNode::setY(double y) {
-    ArtMatrix m = _matrix;
+    Matrix m = _matrix;
     m.ty = y;
     setMatrix(m);
 }
@@ -29,7 +29,7 @@ double ArtNode::scaleY() const {
 }
 
 void ArtNode::setScaleX(double scale) {
-    ArtMatrix m = _matrix;
+    Matrix m = _matrix;
     const double current = scaleX();
     if (current != 0) {
         m.a *= scale / current;
@@ -44,7 +44,7 @@ void ArtNode::setScaleX(double scale) {
 }
 
 void ArtNode::setScaleY(double scale) {
-    ArtMatrix m = _matrix;
+    Matrix m = _matrix;
     const double current = scaleY();
     if (current != 0) {
         m.c *= scale / current;
@@ -64,26 +64,26 @@ double ArtNode::rotation() const {
 
 void ArtNode::setRotation(double degrees) {
     // Turn the linear part by the difference, which keeps scale and skew.
-    ArtMatrix turn = ArtMatrix::rotationDegrees(degrees - rotation());
-    ArtMatrix m = turn * _matrix;
+    Matrix turn = Matrix::rotationDegrees(degrees - rotation());
+    Matrix m = turn * _matrix;
     m.tx = _matrix.tx;
     m.ty = _matrix.ty;
     setMatrix(m);
 }
 
-ArtMatrix ArtNode::concatenatedMatrix() const {
-    ArtMatrix m = _matrix;
+Matrix ArtNode::concatenatedMatrix() const {
+    Matrix m = _matrix;
     for (const ArtNode* p = _parent; p != nullptr; p = p->_parent) m = p->_matrix * m;
     return m;
 }
 
-ArtMatrix ArtNode::transformTo(const ArtNode* target) const {
+Matrix ArtNode::transformTo(const ArtNode* target) const {
     if (target == nullptr || target == this) return {};
     if (target == _parent) return _matrix;
     return target->concatenatedMatrix().inverted() * concatenatedMatrix();
 }
 
-std::optional<Rectangle> ArtNode::boundsOrNone(const ArtMatrix& matrix, bool withFilters) const {
+std::optional<Rectangle> ArtNode::boundsOrNone(const Matrix& matrix, bool withFilters) const {
     std::optional<Rectangle> box = contentBounds(matrix, withFilters);
     if (!box || !withFilters) return box;
     for (const ArtFilter& filter : _filters) {
@@ -103,7 +103,7 @@ std::optional<Rectangle> ArtNode::boundsOrNone(const ArtMatrix& matrix, bool wit
     return box;
 }
 
-Rectangle ArtNode::boundsThrough(const ArtMatrix& matrix, bool withFilters) const {
+Rectangle ArtNode::boundsThrough(const Matrix& matrix, bool withFilters) const {
     return boundsOrNone(matrix, withFilters).value_or(Rectangle{});
 }
 

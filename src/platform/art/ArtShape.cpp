@@ -25,7 +25,7 @@ std::shared_ptr<ArtShape> ArtShape::create(std::shared_ptr<const ArtDrawing> dra
     return std::shared_ptr<ArtShape>(new ArtShape(std::move(drawing), std::move(module)));
 }
 
-std::optional<Rectangle> ArtShape::contentBounds(const ArtMatrix& matrix, bool) const {
+std::optional<Rectangle> ArtShape::contentBounds(const Matrix& matrix, bool) const {
     const std::optional<Rectangle>& box = _drawing->box();
     if (!box) return std::nullopt;
     return matrix.apply(*box);

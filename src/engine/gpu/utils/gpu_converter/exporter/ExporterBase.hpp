@@ -100,7 +100,7 @@ protected:
         platform::ArtNode& _node;
         double _scaleX;
         double _scaleY;
-        std::optional<platform::ArtMatrix> _ownTransform;
+        std::optional<platform::Matrix> _ownTransform;
     };
 
     static bool isTrackedByAnimation(const platform::ArtNode& node);

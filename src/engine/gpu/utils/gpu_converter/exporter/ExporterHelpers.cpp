@@ -47,7 +47,7 @@ std::vector<uint8_t> ExporterHelpers::createByteArray(const platform::Bitmap& bi
 }
 
 std::unique_ptr<platform::ArtBitmap> ExporterHelpers::createBmpData(const ArtNode& node, const Rectangle& rect,
-                                                                    const platform::ArtMatrix& matrix) {
+                                                                    const platform::Matrix& matrix) {
     auto bitmap = std::make_unique<platform::ArtBitmap>(static_cast<int>(std::ceil(rect.width)),
                                                         static_cast<int>(std::ceil(rect.height)));
     bitmap->fill(0xFFFFFF, 0);

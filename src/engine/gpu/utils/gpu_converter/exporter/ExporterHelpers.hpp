@@ -25,7 +25,7 @@ public:
     // inside the picture (position minus the cut's top-left), in device pixels.
     struct Cut {
         platform::Rectangle rect;
-        platform::ArtMatrix matrix;
+        platform::Matrix matrix;
         platform::Point pivot;
     };
 
@@ -43,7 +43,7 @@ public:
     // A new bitmap of the rectangle's size, transparent white, with the node drawn into it through
     // the matrix at the best quality, without smoothing, its own filters included.
     static std::unique_ptr<platform::ArtBitmap> createBmpData(const platform::ArtNode& node, const platform::Rectangle& rect,
-                                                              const platform::ArtMatrix& matrix);
+                                                              const platform::Matrix& matrix);
 
     // Multiplies (divides, with setBack) the node's own scale and its filters' blur and distance by
     // the factors; nothing when both are 1.

@@ -76,7 +76,7 @@ private:
     bool _multiline;
     double _boxWidth;
     double _boxHeight;
-    platform::ArtMatrix _matrix;
+    platform::Matrix _matrix;
     std::vector<platform::ArtFilter> _filters;
 };
 

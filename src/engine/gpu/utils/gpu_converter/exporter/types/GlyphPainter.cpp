@@ -25,7 +25,7 @@ GlyphPainter::~GlyphPainter() {
 }
 
 void GlyphPainter::draw(const platform::ArtTextField& field, platform::ArtBitmap& target,
-                        const platform::ArtMatrix& matrix) {
+                        const platform::Matrix& matrix) {
     const platform::ArtTextFormat& format = field.textFormat();
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, format.font.c_str());
