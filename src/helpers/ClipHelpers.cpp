@@ -149,15 +149,15 @@ void ClipHelpers::changeColor(ArtNode& mc, uint32_t newColor) {
     mc.setColorTransform(transform);
 }
 
-void ClipHelpers::alignCenter(ArtNode& displObj, const platform::ArtRect& bounds, bool snapToPixel) {
+void ClipHelpers::alignCenter(ArtNode& displObj, const platform::Rectangle& bounds, bool snapToPixel) {
     displObj.setX(roundedIf((bounds.width - displObj.width()) * 0.5 + bounds.x, snapToPixel));
 }
 
-void ClipHelpers::alignMiddle(ArtNode& displObj, const platform::ArtRect& bounds, bool snapToPixel) {
+void ClipHelpers::alignMiddle(ArtNode& displObj, const platform::Rectangle& bounds, bool snapToPixel) {
     displObj.setY(roundedIf((bounds.height - displObj.height()) * 0.5 + bounds.y, snapToPixel));
 }
 
-void ClipHelpers::alignCenterMiddle(ArtNode& displObj, const platform::ArtRect& bounds, bool snapToPixel) {
+void ClipHelpers::alignCenterMiddle(ArtNode& displObj, const platform::Rectangle& bounds, bool snapToPixel) {
     alignCenter(displObj, bounds, snapToPixel);
     alignMiddle(displObj, bounds, snapToPixel);
 }
@@ -174,10 +174,10 @@ void ClipHelpers::scaleToFitIn(ArtNode& dObj, double width, double height) {
     dObj.setHeight(currentHeight * factor);
 }
 
-platform::ArtPoint ClipHelpers::getRegistrationPoint(ArtNode& displayObject) {
-    const platform::ArtMatrix kept = displayObject.matrix();
+platform::Point ClipHelpers::getRegistrationPoint(ArtNode& displayObject) {
+    const platform::Matrix kept = displayObject.matrix();
     displayObject.setMatrix({});
-    const platform::ArtRect bounds = displayObject.getBounds(nullptr);
+    const platform::Rectangle bounds = displayObject.getBounds(nullptr);
     displayObject.setMatrix(kept);
     return {bounds.x, bounds.y};
 }
@@ -196,7 +196,7 @@ ClipHelpers::Snapshot ClipHelpers::createBitmap(ArtNode& displObj, bool smoothin
     displObj.setY(0);
     // The bounds in the parent's space hold the node's own scale: the picture's size and its
     // offset both come from them, so a scaled node is neither cut nor shifted.
-    const platform::ArtRect bounds = displObj.boundsThrough(displObj.matrix(), false);
+    const platform::Rectangle bounds = displObj.boundsThrough(displObj.matrix(), false);
     auto bitmap = std::make_unique<platform::ArtBitmap>(bitmapSide(bounds.width), bitmapSide(bounds.height));
     bitmap->fill(0xFFFFFF, 0);
     platform::ArtDrawOptions options;

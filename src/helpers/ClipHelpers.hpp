@@ -63,15 +63,15 @@ public:
 
     // Every drawn pixel takes the colour 0xRRGGBB; alpha stays as it was.
     static void changeColor(platform::ArtNode& mc, uint32_t newColor);
-    static void alignCenter(platform::ArtNode& displObj, const platform::ArtRect& bounds, bool snapToPixel = false);
-    static void alignMiddle(platform::ArtNode& displObj, const platform::ArtRect& bounds, bool snapToPixel = false);
-    static void alignCenterMiddle(platform::ArtNode& displObj, const platform::ArtRect& bounds, bool snapToPixel = false);
+    static void alignCenter(platform::ArtNode& displObj, const platform::Rectangle& bounds, bool snapToPixel = false);
+    static void alignMiddle(platform::ArtNode& displObj, const platform::Rectangle& bounds, bool snapToPixel = false);
+    static void alignCenterMiddle(platform::ArtNode& displObj, const platform::Rectangle& bounds, bool snapToPixel = false);
     // Scales the node by one factor so that it fits the box with one side touching. A width or
     // height that is not positive throws KelvornError ARGUMENT_INCOMPATIBLE; a node without size
     // is left as it is.
     static void scaleToFitIn(platform::ArtNode& dObj, double width, double height);
     // The top-left corner of the node's bounds with its transform set aside.
-    static platform::ArtPoint getRegistrationPoint(platform::ArtNode& displayObject);
+    static platform::Point getRegistrationPoint(platform::ArtNode& displayObject);
     // A picture of the node with its own scale, rotation and skew (its position left out), cut to
     // its bounds in its parent's space.
     static Snapshot createBitmap(platform::ArtNode& displObj, bool smoothing = true);

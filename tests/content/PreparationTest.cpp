@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gpu/utils/gpu_converter/ConverterText.hpp"
+
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -154,7 +156,7 @@ void checkTextFieldsFontsHoldEveryCharacterTheGameWritesIntoThem(const PreparedM
         std::set<int32_t> glyphs;
         for (const FontVO::CharVO& glyph : font->chars) glyphs.insert(glyph.id);
         std::set<int32_t> missing;
-        for (const int32_t id : TextureNames::glyphIds(need.characters)) {
+        for (const char16_t id : ConverterText::toUtf16(need.characters)) {
             if (!glyphs.contains(id)) missing.insert(id);
         }
         EXPECT_EQ(missing, std::set<int32_t>{}) << "UTF-16 code units missing from the font " << font->face;

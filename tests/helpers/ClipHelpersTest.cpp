@@ -54,7 +54,14 @@ std::shared_ptr<ArtNode> sized(const std::string& name) {
     return sizes->getChildByName(name);
 }
 
-TEST(ClipHelpers, RefusesConstruction) { EXPECT_THROW(ClipHelpers(), KelvornError); }
+TEST(ClipHelpers, RefusesConstruction) {
+    try {
+        ClipHelpers();
+        ADD_FAILURE() << "constructed";
+    } catch (const KelvornError& e) {
+        EXPECT_EQ(e.message(), KelvornError::DONT_INSTANCIATE);
+    }
+}
 
 TEST(ClipHelpers, GoToFrameAndStopRecursiveStopsEveryClipInnermostFirst) {
     Nested t;
@@ -223,8 +230,8 @@ TEST(ClipHelpers, ScaleToFitInFitsOneSideAndRefusesEmptyBoxes) {
 
 TEST(ClipHelpers, RegistrationPointIsTheUntransformedTopLeft) {
     auto node = sized("offset");
-    const ArtMatrix before = node->matrix();
-    const ArtPoint point = ClipHelpers::getRegistrationPoint(*node);
+    const Matrix before = node->matrix();
+    const Point point = ClipHelpers::getRegistrationPoint(*node);
     EXPECT_NEAR(point.x, -4, 1e-9);
     EXPECT_NEAR(point.y, 0, 1e-9);
     EXPECT_EQ(node->matrix(), before);

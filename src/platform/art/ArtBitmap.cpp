@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/image/PngCodec.hpp"
+
 namespace quintavo::platform {
 
 namespace {
@@ -92,29 +94,33 @@ uint32_t ArtBitmap::pixelPremultiplied(int x, int y) const {
 
 uint32_t ArtBitmap::pixel(int x, int y) const { return straight(pixelPremultiplied(x, y), _transparentColor); }
 
-std::vector<uint8_t> ArtBitmap::toStraightRGBA() const {
+Bitmap ArtBitmap::toBitmap() const {
     cairo_surface_flush(_surface);
     const unsigned char* data = cairo_image_surface_get_data(_surface);
     const int stride = cairo_image_surface_get_stride(_surface);
-    std::vector<uint8_t> out(static_cast<size_t>(_width) * _height * 4);
-    size_t i = 0;
+    Bitmap out(_width, _height);
+    uint8_t* to = out.data();
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
             uint32_t p;
             std::memcpy(&p, data + y * stride + x * 4, 4);
             p = straight(p, _transparentColor);
-            out[i++] = static_cast<uint8_t>(p >> 16);
-            out[i++] = static_cast<uint8_t>(p >> 8);
-            out[i++] = static_cast<uint8_t>(p);
-            out[i++] = static_cast<uint8_t>(p >> 24);
+            *to++ = static_cast<uint8_t>(p >> 16);
+            *to++ = static_cast<uint8_t>(p >> 8);
+            *to++ = static_cast<uint8_t>(p);
+            *to++ = static_cast<uint8_t>(p >> 24);
         }
     }
     return out;
 }
 
 bool ArtBitmap::writePng(const std::string& path) const {
-    cairo_surface_flush(_surface);
-    return cairo_surface_write_to_png(_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    try {
+        PngCodec::write(toBitmap(), path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace quintavo::platform

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/image/Bitmap.hpp"
+
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace quintavo::platform {
@@ -43,10 +45,11 @@ public:
     // Straight 0xAARRGGBB of one pixel; a pixel with alpha 0 takes the remembered transparent colour.
     uint32_t pixel(int x, int y) const;
 
-    // Rows top to bottom, 4 bytes a pixel in the order R, G, B, A, colours not premultiplied.
-    std::vector<uint8_t> toStraightRGBA() const;
+    // The picture in the straight-alpha form that textures, atlases and PNG files take; a pixel
+    // with alpha 0 takes the remembered transparent colour.
+    Bitmap toBitmap() const;
 
-    // Writes the bitmap as a PNG file (developer and test use); false when writing fails.
+    // Writes toBitmap() as a PNG file (developer and test use); false when writing fails.
     bool writePng(const std::string& path) const;
 
 private:

@@ -18,7 +18,7 @@ class ArtClip final : public ArtContainer {
 public:
     struct Placement {
         std::shared_ptr<ArtNode> node;
-        ArtMatrix matrix;
+        Matrix matrix;
         double alpha = 1;
         bool visible = true;
         bool operator==(const Placement&) const = default;

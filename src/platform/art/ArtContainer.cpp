@@ -87,12 +87,12 @@ std::shared_ptr<ArtNode> ArtContainer::removeChildAt(int index) {
     return child;
 }
 
-std::optional<ArtRect> ArtContainer::contentBounds(const ArtMatrix& matrix, bool withFilters) const {
-    std::optional<ArtRect> box;
+std::optional<Rectangle> ArtContainer::contentBounds(const Matrix& matrix, bool withFilters) const {
+    std::optional<Rectangle> box;
     for (const auto& child : _children) {
         if (!child->visible()) continue;
-        const std::optional<ArtRect> childBox = child->boundsOrNone(matrix * child->matrix(), withFilters);
-        if (childBox) box = box ? box->united(*childBox) : *childBox;
+        const std::optional<Rectangle> childBox = child->boundsOrNone(matrix * child->matrix(), withFilters);
+        if (childBox) box = box ? box->unionWith(*childBox) : *childBox;
     }
     return box;
 }

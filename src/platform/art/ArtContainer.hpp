@@ -45,7 +45,7 @@ public:
 
 protected:
     ArtContainer(ArtNodeKind kind, std::shared_ptr<const ArtModule> module);
-    std::optional<ArtRect> contentBounds(const ArtMatrix& matrix, bool withFilters) const override;
+    std::optional<Rectangle> contentBounds(const Matrix& matrix, bool withFilters) const override;
 
     void adopt(ArtNode& child) { child._parent = this; }
     static void release(ArtNode& child) { child._parent = nullptr; }

@@ -19,23 +19,16 @@ std::string lowered(std::string text) {
     return text;
 }
 
-// One pango context for measuring, with the options librsvg sets for drawing text: 72 dots per
-// inch (a point is a pixel) and no hinting of metrics. It follows the default font map, which is
-// made anew when fonts are registered.
+// One context for measuring. It follows the default font map, which is made anew when fonts are
+// registered.
 PangoContext* measuringContext() {
     static PangoContext* context = nullptr;
     static PangoFontMap* contextMap = nullptr;
     PangoFontMap* map = pango_cairo_font_map_get_default();
     if (context == nullptr || map != contextMap) {
         if (context != nullptr) g_object_unref(context);
-        context = pango_font_map_create_context(map);
+        context = ArtFonts::createContext();
         contextMap = map;
-        pango_cairo_context_set_resolution(context, 72);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
     }
     return context;
 }
@@ -45,6 +38,17 @@ PangoContext* measuringContext() {
 void fontsChanged() { pango_cairo_font_map_set_default(nullptr); }
 
 }  // namespace
+
+PangoContext* ArtFonts::createContext() {
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_cairo_context_set_resolution(context, 72);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    return context;
+}
 
 bool ArtFonts::registerFile(const std::string& path) {
     if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str()))) return false;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+typedef struct _PangoContext PangoContext;
+
 namespace quintavo::platform {
 
 // The fonts of the art: the font files shipped with the game are registered with fontconfig, and
@@ -30,6 +32,12 @@ public:
     // Each line's advance width and the font's ascent and descent, in pixels, for a font size in
     // pixels.
     static Metrics measure(const std::vector<std::string>& lines, const std::string& family, double size);
+
+    // A new pango context on the current font map with the options librsvg lays text out with:
+    // 72 dots per inch (a point is a pixel), no hinting of outlines or metrics. Whoever draws text
+    // outside librsvg takes it, so that it measures and draws as the runtime does; the caller
+    // releases it with g_object_unref.
+    static PangoContext* createContext();
 };
 
 }  // namespace quintavo::platform

@@ -12,7 +12,7 @@
 #include <pugixml.hpp>
 
 #include "platform/art/ArtFilter.hpp"
-#include "platform/art/ArtGeometry.hpp"
+#include "platform/geom/Matrix.hpp"
 #include "platform/art/ArtStyle.hpp"
 
 namespace quintavo::platform {
@@ -27,11 +27,11 @@ struct ArtDrawing {
     pugi::xml_node element;
     ArtStyle style;
     // The untransformed box of what it draws; none for a drawing that draws nothing.
-    const std::optional<ArtRect>& box() const;
+    const std::optional<Rectangle>& box() const;
 
 private:
     mutable bool _measured = false;
-    mutable std::optional<ArtRect> _box;
+    mutable std::optional<Rectangle> _box;
 };
 
 // What a loaded art document keeps for the nodes made from it: the XML, its elements by id, its

@@ -10,13 +10,13 @@ namespace quintavo::platform {
 ArtNode::ArtNode(ArtNodeKind kind, std::shared_ptr<const ArtModule> module) : _kind(kind), _module(std::move(module)) {}
 
 void ArtNode::setX(double x) {
-    ArtMatrix m = _matrix;
+    Matrix m = _matrix;
     m.tx = x;
     setMatrix(m);
 }
 
 void ArtNode::setY(double y) {
-    ArtMatrix m = _matrix;
+    Matrix m = _matrix;
     m.ty = y;
     setMatrix(m);
 }
@@ -29,7 +29,7 @@ double ArtNode::scaleY() const {
 }
 
 void ArtNode::setScaleX(double scale) {
-    ArtMatrix m = _matrix;
+    Matrix m = _matrix;
     const double current = scaleX();
     if (current != 0) {
         m.a *= scale / current;
@@ -44,7 +44,7 @@ void ArtNode::setScaleX(double scale) {
 }
 
 void ArtNode::setScaleY(double scale) {
-    ArtMatrix m = _matrix;
+    Matrix m = _matrix;
     const double current = scaleY();
     if (current != 0) {
         m.c *= scale / current;
@@ -64,36 +64,36 @@ double ArtNode::rotation() const {
 
 void ArtNode::setRotation(double degrees) {
     // Turn the linear part by the difference, which keeps scale and skew.
-    ArtMatrix turn = ArtMatrix::rotationDegrees(degrees - rotation());
-    ArtMatrix m = turn * _matrix;
+    Matrix turn = Matrix::rotationDegrees(degrees - rotation());
+    Matrix m = turn * _matrix;
     m.tx = _matrix.tx;
     m.ty = _matrix.ty;
     setMatrix(m);
 }
 
-ArtMatrix ArtNode::concatenatedMatrix() const {
-    ArtMatrix m = _matrix;
+Matrix ArtNode::concatenatedMatrix() const {
+    Matrix m = _matrix;
     for (const ArtNode* p = _parent; p != nullptr; p = p->_parent) m = p->_matrix * m;
     return m;
 }
 
-ArtMatrix ArtNode::transformTo(const ArtNode* target) const {
+Matrix ArtNode::transformTo(const ArtNode* target) const {
     if (target == nullptr || target == this) return {};
     if (target == _parent) return _matrix;
     return target->concatenatedMatrix().inverted() * concatenatedMatrix();
 }
 
-std::optional<ArtRect> ArtNode::boundsOrNone(const ArtMatrix& matrix, bool withFilters) const {
-    std::optional<ArtRect> box = contentBounds(matrix, withFilters);
+std::optional<Rectangle> ArtNode::boundsOrNone(const Matrix& matrix, bool withFilters) const {
+    std::optional<Rectangle> box = contentBounds(matrix, withFilters);
     if (!box || !withFilters) return box;
     for (const ArtFilter& filter : _filters) {
         if (filter.type == ArtFilter::Type::Other) {
             // Drawn in the node's own space over SVG's default filter region: 10% past each side.
-            const std::optional<ArtRect> local = contentBounds({}, true);
+            const std::optional<Rectangle> local = contentBounds({}, true);
             if (local) {
-                const ArtRect region = local->grown(local->width * 0.1, local->height * 0.1, local->width * 0.1,
+                const Rectangle region = local->grown(local->width * 0.1, local->height * 0.1, local->width * 0.1,
                                                     local->height * 0.1);
-                box = box->united(matrix.apply(region));
+                box = box->unionWith(matrix.apply(region));
             }
             continue;
         }
@@ -103,13 +103,13 @@ std::optional<ArtRect> ArtNode::boundsOrNone(const ArtMatrix& matrix, bool withF
     return box;
 }
 
-ArtRect ArtNode::boundsThrough(const ArtMatrix& matrix, bool withFilters) const {
-    return boundsOrNone(matrix, withFilters).value_or(ArtRect{});
+Rectangle ArtNode::boundsThrough(const Matrix& matrix, bool withFilters) const {
+    return boundsOrNone(matrix, withFilters).value_or(Rectangle{});
 }
 
-ArtRect ArtNode::getBounds(const ArtNode* targetSpace) const { return boundsThrough(transformTo(targetSpace), false); }
+Rectangle ArtNode::getBounds(const ArtNode* targetSpace) const { return boundsThrough(transformTo(targetSpace), false); }
 
-ArtRect ArtNode::getDrawnBounds(const ArtNode* targetSpace) const {
+Rectangle ArtNode::getDrawnBounds(const ArtNode* targetSpace) const {
     return boundsThrough(transformTo(targetSpace), true);
 }
 

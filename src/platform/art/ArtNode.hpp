@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/art/ArtFilter.hpp"
-#include "platform/art/ArtGeometry.hpp"
+#include "platform/geom/Matrix.hpp"
 
 namespace quintavo::platform {
 
@@ -41,8 +41,8 @@ public:
     // current frame.
     ArtContainer* parent() const { return _parent; }
 
-    const ArtMatrix& matrix() const { return _matrix; }
-    virtual void setMatrix(const ArtMatrix& matrix) { _matrix = matrix; }
+    const Matrix& matrix() const { return _matrix; }
+    virtual void setMatrix(const Matrix& matrix) { _matrix = matrix; }
     double x() const { return _matrix.tx; }
     double y() const { return _matrix.ty; }
     void setX(double x);
@@ -69,18 +69,18 @@ public:
     void setColorTransform(const ArtColorTransform& transform) { _colorTransform = transform; }
 
     // The transform from this node's space to the stage (the top of its tree).
-    ArtMatrix concatenatedMatrix() const;
+    Matrix concatenatedMatrix() const;
     // The transform from this node's space to target's space; null target means this node's own.
-    ArtMatrix transformTo(const ArtNode* target) const;
+    Matrix transformTo(const ArtNode* target) const;
 
     // The box of what the node and its visible descendants draw, in target's space (null: the
     // node's own), without filters: the node's geometry. Empty drawings give 0, 0, 0, 0.
-    ArtRect getBounds(const ArtNode* targetSpace) const;
+    Rectangle getBounds(const ArtNode* targetSpace) const;
     // The same grown by the reach of the filters of the node and its descendants: every pixel the
     // node can touch when drawn.
-    ArtRect getDrawnBounds(const ArtNode* targetSpace) const;
+    Rectangle getDrawnBounds(const ArtNode* targetSpace) const;
     // Bounds through any transform (the node's own matrix is not part of it).
-    ArtRect boundsThrough(const ArtMatrix& matrix, bool withFilters) const;
+    Rectangle boundsThrough(const Matrix& matrix, bool withFilters) const;
 
     // Size in the parent's space (the node's own transform applied, filters left out).
     double width() const;
@@ -100,8 +100,8 @@ protected:
     ArtNode(ArtNodeKind kind, std::shared_ptr<const ArtModule> module);
 
     // Bounds of the node's own content through the matrix, before its own filters.
-    virtual std::optional<ArtRect> contentBounds(const ArtMatrix& matrix, bool withFilters) const = 0;
-    std::optional<ArtRect> boundsOrNone(const ArtMatrix& matrix, bool withFilters) const;
+    virtual std::optional<Rectangle> contentBounds(const Matrix& matrix, bool withFilters) const = 0;
+    std::optional<Rectangle> boundsOrNone(const Matrix& matrix, bool withFilters) const;
 
 private:
     friend class ArtContainer;
@@ -111,7 +111,7 @@ private:
     std::shared_ptr<const ArtModule> _module;
     std::string _name;
     ArtContainer* _parent = nullptr;
-    ArtMatrix _matrix;
+    Matrix _matrix;
     double _alpha = 1;
     bool _visible = true;
     bool _mouseEnabled = true;

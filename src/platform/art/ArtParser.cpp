@@ -7,6 +7,7 @@
 #include "platform/art/ArtClip.hpp"
 #include "platform/art/ArtContainer.hpp"
 #include "platform/art/ArtParsing.hpp"
+#include "platform/art/SvgTransform.hpp"
 #include "platform/art/ArtShape.hpp"
 #include "platform/art/ArtTextField.hpp"
 #include "platform/art/ArtWarnings.hpp"
@@ -75,10 +76,10 @@ std::string ArtParser::artAttribute(const pugi::xml_node& element, const char* n
     return element.attribute(_module->artAttribute(name).c_str()).value();
 }
 
-ArtMatrix ArtParser::readTransform(const pugi::xml_node& element) const {
+Matrix ArtParser::readTransform(const pugi::xml_node& element) const {
     const pugi::xml_attribute transform = element.attribute("transform");
     if (!transform) return {};
-    const std::optional<ArtMatrix> matrix = ArtMatrix::parseSvg(transform.value());
+    const std::optional<Matrix> matrix = SvgTransform::parse(transform.value());
     if (!matrix) {
         ArtWarnings::warn("Unreadable transform '" + std::string(transform.value()) + "' in " + _module->origin);
         return {};
@@ -171,7 +172,7 @@ std::shared_ptr<ArtNode> ArtParser::parseClip(const pugi::xml_node& group, const
         // its visibility and opacity mean nothing; its transform and inherited properties apply.
         ArtClip::Frame frame;
         frame.label = artAttribute(frameGroup, "label");
-        const ArtMatrix frameMatrix = readTransform(frameGroup);
+        const Matrix frameMatrix = readTransform(frameGroup);
         const ArtStyle frameInherited = ArtStyle::fromElement(frameGroup).over(childInherited).inheritedPart();
         std::map<std::string, std::shared_ptr<ArtNode>> seenThisFrame;
         for (const pugi::xml_node& child : frameGroup.children()) {
@@ -207,7 +208,7 @@ std::shared_ptr<ArtNode> ArtParser::parseTextField(const pugi::xml_node& text, c
     std::shared_ptr<ArtTextField> field = ArtTextField::create();
     ArtStyle style = ownStyle;
     applyNodeProperties(*field, text, style);
-    field->setMatrix(field->matrix() * ArtMatrix::translation((*box)[0], (*box)[1]));
+    field->setMatrix(field->matrix() * Matrix::translation((*box)[0], (*box)[1]));
     field->setBoxSize((*box)[2], (*box)[3]);
 
     const ArtStyle merged = style.over(inherited);
@@ -275,7 +276,7 @@ std::shared_ptr<ArtNode> ArtParser::parseUse(const pugi::xml_node& use, const Ar
     const double y = parseLength(use.attribute("y").value()).value_or(0);
     std::shared_ptr<ArtContainer> holder = ArtContainer::create(_module);
     applyNodeProperties(*holder, use, style);
-    holder->setMatrix(holder->matrix() * ArtMatrix::translation(x, y));
+    holder->setMatrix(holder->matrix() * Matrix::translation(x, y));
     const ArtStyle groupStyle = style.ownPart();
     if (!groupStyle.empty()) {
         // A clip path or mask on the <use> needs a group of its own.

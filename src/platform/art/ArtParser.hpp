@@ -30,7 +30,7 @@ private:
     // Takes opacity, visibility, display and filter out of the style onto the node.
     void applyNodeProperties(ArtNode& node, const pugi::xml_node& element, ArtStyle& style);
     std::vector<ArtFilter> readFilters(const std::string& value);
-    ArtMatrix readTransform(const pugi::xml_node& element) const;
+    Matrix readTransform(const pugi::xml_node& element) const;
     std::string artAttribute(const pugi::xml_node& element, const char* name) const;
 
     std::shared_ptr<const ArtModule> _module;

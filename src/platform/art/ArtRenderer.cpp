@@ -66,7 +66,7 @@ void ArtRenderer::draw(const ArtNode& node, ArtBitmap& target, const ArtDrawOpti
     if (!drawn) throw ArtError("librsvg cannot draw a picture: " + takeMessage(error));
 }
 
-std::optional<ArtRect> ArtRenderer::measure(const ArtDrawing& drawing) {
+std::optional<Rectangle> ArtRenderer::measure(const ArtDrawing& drawing) {
     ArtSvgWriter writer(MEASURE_SIDE, MEASURE_SIDE, {});
     writer.writeDrawing(drawing);
     Handle handle = openHandle(writer.finish(), drawing.module);
@@ -79,7 +79,7 @@ std::optional<ArtRect> ArtRenderer::measure(const ArtDrawing& drawing) {
         return std::nullopt;
     }
     if (ink.width <= 0 && ink.height <= 0) return std::nullopt;
-    return ArtRect{ink.x, ink.y, ink.width, ink.height};
+    return Rectangle{ink.x, ink.y, ink.width, ink.height};
 }
 
 }  // namespace quintavo::platform

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/art/ArtBitmap.hpp"
-#include "platform/art/ArtGeometry.hpp"
+#include "platform/geom/Matrix.hpp"
 
 namespace quintavo::platform {
 
@@ -17,7 +17,7 @@ enum class ArtQuality { Best, Low };
 struct ArtDrawOptions {
     // From the node's space to the bitmap's pixels; the node's own transform is not applied (draw
     // it through node.matrix() for that).
-    ArtMatrix matrix;
+    Matrix matrix;
     ArtQuality quality = ArtQuality::Best;
     // Smoothing of bitmaps inside the art when they are scaled.
     bool smoothing = true;
@@ -38,7 +38,7 @@ public:
     // The SVG document that draw renders (for diagnostics and tests).
     static std::string fragment(const ArtNode& node, int width, int height, const ArtDrawOptions& options = {});
     // The untransformed box of what a drawing draws, from librsvg; none when it draws nothing.
-    static std::optional<ArtRect> measure(const ArtDrawing& drawing);
+    static std::optional<Rectangle> measure(const ArtDrawing& drawing);
 };
 
 }  // namespace quintavo::platform

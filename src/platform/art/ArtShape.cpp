@@ -4,7 +4,7 @@
 
 namespace quintavo::platform {
 
-const std::optional<ArtRect>& ArtDrawing::box() const {
+const std::optional<Rectangle>& ArtDrawing::box() const {
     if (!_measured) {
         _box = ArtRenderer::measure(*this);
         _measured = true;
@@ -25,8 +25,8 @@ std::shared_ptr<ArtShape> ArtShape::create(std::shared_ptr<const ArtDrawing> dra
     return std::shared_ptr<ArtShape>(new ArtShape(std::move(drawing), std::move(module)));
 }
 
-std::optional<ArtRect> ArtShape::contentBounds(const ArtMatrix& matrix, bool) const {
-    const std::optional<ArtRect>& box = _drawing->box();
+std::optional<Rectangle> ArtShape::contentBounds(const Matrix& matrix, bool) const {
+    const std::optional<Rectangle>& box = _drawing->box();
     if (!box) return std::nullopt;
     return matrix.apply(*box);
 }

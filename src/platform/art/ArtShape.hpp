@@ -16,7 +16,7 @@ public:
     const ArtDrawing& drawing() const { return *_drawing; }
 
 protected:
-    std::optional<ArtRect> contentBounds(const ArtMatrix& matrix, bool withFilters) const override;
+    std::optional<Rectangle> contentBounds(const Matrix& matrix, bool withFilters) const override;
 
 private:
     ArtShape(std::shared_ptr<const ArtDrawing> drawing, std::shared_ptr<const ArtModule> module);

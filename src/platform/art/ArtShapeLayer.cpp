@@ -15,7 +15,7 @@ void ArtShapeLayer::drawCircle(double centerX, double centerY, double radius, ui
     _shapes.push_back({true, centerX, centerY, radius, radius, rgb, alpha, blend});
 }
 
-void ArtShapeLayer::drawInto(ArtBitmap& target, const ArtMatrix& m, ArtQuality quality) const {
+void ArtShapeLayer::drawInto(ArtBitmap& target, const Matrix& m, ArtQuality quality) const {
     cairo_t* cr = cairo_create(target.surface());
     cairo_set_antialias(cr, quality == ArtQuality::Best ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
     cairo_matrix_t matrix;

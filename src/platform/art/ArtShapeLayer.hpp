@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/art/ArtBitmap.hpp"
-#include "platform/art/ArtGeometry.hpp"
+#include "platform/geom/Matrix.hpp"
 #include "platform/art/ArtRenderer.hpp"
 
 namespace quintavo::platform {
@@ -22,7 +22,7 @@ public:
     bool empty() const { return _shapes.empty(); }
 
     // Composes the layer on its own, then draws it through the matrix over what the bitmap holds.
-    void drawInto(ArtBitmap& target, const ArtMatrix& matrix = {}, ArtQuality quality = ArtQuality::Best) const;
+    void drawInto(ArtBitmap& target, const Matrix& matrix = {}, ArtQuality quality = ArtQuality::Best) const;
 
 private:
     struct Shape {

@@ -7,6 +7,7 @@
 #include "platform/art/ArtModule.hpp"
 #include "platform/art/ArtParser.hpp"
 #include "platform/art/ArtParsing.hpp"
+#include "platform/art/SvgTransform.hpp"
 #include "platform/art/ArtShape.hpp"
 #include "platform/art/ArtTextField.hpp"
 
@@ -29,15 +30,15 @@ void setNumber(pugi::xml_node node, const char* name, double value) {
     node.append_attribute(name) = svgNumber(value).c_str();
 }
 
-void setRegion(pugi::xml_node node, const ArtRect& region) {
+void setRegion(pugi::xml_node node, const Rectangle& region) {
     setNumber(node, "x", region.x);
     setNumber(node, "y", region.y);
     setNumber(node, "width", region.width);
     setNumber(node, "height", region.height);
 }
 
-void setTransform(pugi::xml_node node, const ArtMatrix& matrix) {
-    if (!matrix.isIdentity()) node.append_attribute("transform") = matrix.toSvg().c_str();
+void setTransform(pugi::xml_node node, const Matrix& matrix) {
+    if (!matrix.isIdentity()) node.append_attribute("transform") = SvgTransform::toText(matrix).c_str();
 }
 
 std::string quotedFamily(const std::string& family) {
@@ -73,7 +74,7 @@ void ArtSvgWriter::writeNode(const ArtNode& node) { writeNode(node, _options.mat
 
 void ArtSvgWriter::writeDrawing(const ArtDrawing& drawing) { copyDrawing(drawing, _content); }
 
-void ArtSvgWriter::writeNode(const ArtNode& node, const ArtMatrix& toPicture, ArtMatrix space, pugi::xml_node parent,
+void ArtSvgWriter::writeNode(const ArtNode& node, const Matrix& toPicture, Matrix space, pugi::xml_node parent,
                              bool root) {
     // The node drawn by request shows as the art draws it: its own alpha, visibility and colour
     // transform belong to where it stands, not to its picture.
@@ -87,7 +88,7 @@ void ArtSvgWriter::writeNode(const ArtNode& node, const ArtMatrix& toPicture, Ar
     }
     const bool recolour = !root && !node.colorTransform().isIdentity();
     pugi::xml_node xml = parent;
-    ArtRect region;
+    Rectangle region;
     if (recolour || !pictureFilters.empty()) {
         // These work in the picture's pixels: step back out of any group that carries a transform.
         if (!space.isIdentity()) {
@@ -106,7 +107,7 @@ void ArtSvgWriter::writeNode(const ArtNode& node, const ArtMatrix& toPicture, Ar
     for (auto it = pictureFilters.rbegin(); it != pictureFilters.rend(); ++it) xml = wrapInFilter(xml, **it, region);
     if (!otherFilters.empty() && node.module()) {
         if (!space.invertible()) return;
-        const ArtMatrix local = space.inverted() * toPicture;
+        const Matrix local = space.inverted() * toPicture;
         for (auto it = otherFilters.rbegin(); it != otherFilters.rend(); ++it) {
             xml = xml.append_child("g");
             if (it == otherFilters.rbegin()) setTransform(xml, local);
@@ -117,10 +118,10 @@ void ArtSvgWriter::writeNode(const ArtNode& node, const ArtMatrix& toPicture, Ar
     writeContent(node, toPicture, space, xml);
 }
 
-void ArtSvgWriter::writeContent(const ArtNode& node, const ArtMatrix& toPicture, const ArtMatrix& space,
+void ArtSvgWriter::writeContent(const ArtNode& node, const Matrix& toPicture, const Matrix& space,
                                 pugi::xml_node parent) {
     if (!space.invertible()) return;
-    const ArtMatrix local = space.isIdentity() ? toPicture : space.inverted() * toPicture;
+    const Matrix local = space.isIdentity() ? toPicture : space.inverted() * toPicture;
     switch (node.kind()) {
         case ArtNodeKind::Shape:
             setTransform(copyDrawing(static_cast<const ArtShape&>(node).drawing(), parent), local);
@@ -134,7 +135,7 @@ void ArtSvgWriter::writeContent(const ArtNode& node, const ArtMatrix& toPicture,
     }
     const auto& container = static_cast<const ArtContainer&>(node);
     pugi::xml_node xml = parent;
-    ArtMatrix childSpace = space;
+    Matrix childSpace = space;
     if (!container.groupStyle().empty() && node.module()) {
         // A clip path or mask works in the group's own space, so this group keeps its transform.
         xml = parent.append_child("g");
@@ -150,7 +151,7 @@ void ArtSvgWriter::writeContent(const ArtNode& node, const ArtMatrix& toPicture,
     }
 }
 
-void ArtSvgWriter::writeTextField(const ArtTextField& field, const ArtMatrix& transform, pugi::xml_node parent) {
+void ArtSvgWriter::writeTextField(const ArtTextField& field, const Matrix& transform, pugi::xml_node parent) {
     pugi::xml_node group = parent.append_child("g");
     setTransform(group, transform);
     const std::string clipId = nextId("clip");
@@ -281,7 +282,7 @@ void ArtSvgWriter::copyResources() {
     }
 }
 
-pugi::xml_node ArtSvgWriter::newFilter(const ArtRect& region, std::string& id) {
+pugi::xml_node ArtSvgWriter::newFilter(const Rectangle& region, std::string& id) {
     id = nextId("filter");
     pugi::xml_node filter = _defs.append_child("filter");
     filter.append_attribute("id") = id.c_str();
@@ -291,7 +292,7 @@ pugi::xml_node ArtSvgWriter::newFilter(const ArtRect& region, std::string& id) {
     return filter;
 }
 
-pugi::xml_node ArtSvgWriter::wrapInFilter(pugi::xml_node parent, const ArtFilter& filter, const ArtRect& region) {
+pugi::xml_node ArtSvgWriter::wrapInFilter(pugi::xml_node parent, const ArtFilter& filter, const Rectangle& region) {
     const bool blurred = filter.blurX > 0 || filter.blurY > 0;
     if (filter.type == ArtFilter::Type::Blur && !blurred) return parent;
     std::string id;
@@ -333,7 +334,7 @@ pugi::xml_node ArtSvgWriter::wrapInFilter(pugi::xml_node parent, const ArtFilter
 }
 
 pugi::xml_node ArtSvgWriter::wrapInColorTransform(pugi::xml_node parent, const ArtColorTransform& t,
-                                                  const ArtRect& region) {
+                                                  const Rectangle& region) {
     std::string id;
     pugi::xml_node element = newFilter(region, id);
     pugi::xml_node matrix = element.append_child("feColorMatrix");

@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "platform/art/ArtGeometry.hpp"
+#include "platform/geom/Matrix.hpp"
 #include "platform/art/ArtRenderer.hpp"
 
 namespace quintavo::platform {
@@ -32,13 +32,13 @@ public:
     std::string finish();
 
 private:
-    void writeNode(const ArtNode& node, const ArtMatrix& toPicture, ArtMatrix space, pugi::xml_node parent, bool root);
-    void writeContent(const ArtNode& node, const ArtMatrix& toPicture, const ArtMatrix& space, pugi::xml_node parent);
-    void writeTextField(const ArtTextField& field, const ArtMatrix& transform, pugi::xml_node parent);
+    void writeNode(const ArtNode& node, const Matrix& toPicture, Matrix space, pugi::xml_node parent, bool root);
+    void writeContent(const ArtNode& node, const Matrix& toPicture, const Matrix& space, pugi::xml_node parent);
+    void writeTextField(const ArtTextField& field, const Matrix& transform, pugi::xml_node parent);
     pugi::xml_node copyDrawing(const ArtDrawing& drawing, pugi::xml_node parent);
-    pugi::xml_node wrapInFilter(pugi::xml_node parent, const ArtFilter& filter, const ArtRect& region);
-    pugi::xml_node wrapInColorTransform(pugi::xml_node parent, const ArtColorTransform& transform, const ArtRect& region);
-    pugi::xml_node newFilter(const ArtRect& region, std::string& id);
+    pugi::xml_node wrapInFilter(pugi::xml_node parent, const ArtFilter& filter, const Rectangle& region);
+    pugi::xml_node wrapInColorTransform(pugi::xml_node parent, const ArtColorTransform& transform, const Rectangle& region);
+    pugi::xml_node newFilter(const Rectangle& region, std::string& id);
 
     void copyElement(const ArtModule& module, const pugi::xml_node& from, pugi::xml_node to, bool keepId);
     std::string rewriteReferences(const ArtModule& module, std::string_view value, bool href = false);

@@ -94,15 +94,15 @@ void ArtTextField::fitToText() {
     _boxWidth = width;
     _boxHeight = height;
     if (shift != 0) {
-        ArtMatrix m = matrix();
+        Matrix m = matrix();
         m.tx += m.a * shift;
         m.ty += m.b * shift;
         setMatrix(m);
     }
 }
 
-std::optional<ArtRect> ArtTextField::contentBounds(const ArtMatrix& matrix, bool) const {
-    return matrix.apply(ArtRect{0, 0, _boxWidth, _boxHeight});
+std::optional<Rectangle> ArtTextField::contentBounds(const Matrix& matrix, bool) const {
+    return matrix.apply(Rectangle{0, 0, _boxWidth, _boxHeight});
 }
 
 }  // namespace quintavo::platform

@@ -63,7 +63,7 @@ public:
     const ArtFonts::Metrics& metrics() const;
 
 protected:
-    std::optional<ArtRect> contentBounds(const ArtMatrix& matrix, bool withFilters) const override;
+    std::optional<Rectangle> contentBounds(const Matrix& matrix, bool withFilters) const override;
 
 private:
     ArtTextField();

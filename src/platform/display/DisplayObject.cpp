@@ -99,13 +99,13 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) 
 }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
-    return getTransformationMatrix(targetSpace).transformBounds(localBounds());
+    return getTransformationMatrix(targetSpace).apply(localBounds());
 }
 
-Point DisplayObject::localToGlobal(Point local) const { return getTransformationMatrix(nullptr).transform(local); }
+Point DisplayObject::localToGlobal(Point local) const { return getTransformationMatrix(nullptr).apply(local); }
 
 Point DisplayObject::globalToLocal(Point global) const {
-    return getTransformationMatrix(nullptr).inverted().transform(global);
+    return getTransformationMatrix(nullptr).inverted().apply(global);
 }
 
 std::shared_ptr<DisplayObject> DisplayObject::hitTest(Point local, bool forTouch) {

@@ -5,7 +5,7 @@
 
 #include "platform/animation/ITweenTarget.hpp"
 #include "platform/display/BlendMode.hpp"
-#include "platform/display/Matrix.hpp"
+#include "platform/geom/Matrix.hpp"
 #include "platform/geom/Point.hpp"
 #include "platform/geom/Rectangle.hpp"
 #include "platform/events/EventDispatcher.hpp"

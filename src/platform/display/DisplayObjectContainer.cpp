@@ -116,7 +116,7 @@ void DisplayObjectContainer::broadcast(DisplayObject& object, std::string_view t
 
 Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
     if (_children.empty()) {
-        const Point origin = getTransformationMatrix(targetSpace).transform({0, 0});
+        const Point origin = getTransformationMatrix(targetSpace).apply(0, 0);
         return {origin.x, origin.y, 0, 0};
     }
     Rectangle bounds = _children.front()->getBounds(targetSpace);
@@ -130,24 +130,28 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local, bool
     for (size_t i = _children.size(); i-- > 0;) {
         const std::shared_ptr<DisplayObject>& child = _children[i];
         const Matrix& m = child->transformationMatrix();
-        if (!m.isInvertible()) continue;
-        if (std::shared_ptr<DisplayObject> hit = child->hitTest(m.inverted().transform(local), forTouch)) return hit;
+        if (!m.invertible()) continue;
+        if (std::shared_ptr<DisplayObject> hit = child->hitTest(m.inverted().apply(local), forTouch)) return hit;
     }
     return nullptr;
 }
 
 void DisplayObjectContainer::dispose() {
-    for (const auto& child : _children) {
+    // A child's disposal can send notices that bubble up here (a child that removes its own
+    // children does), and their listeners may change this list: each child is taken from the
+    // list as it is reached, and one added meanwhile is disposed in its turn.
+    while (!_children.empty()) {
+        const std::shared_ptr<DisplayObject> child = _children.front();
         child->dispose();
-        child->_parent = nullptr;
+        const int index = getChildIndex(*child);
+        if (index >= 0) detach(static_cast<size_t>(index), false);
     }
-    _children.clear();
     DisplayObject::dispose();
 }
 
 void DisplayObjectContainer::render(RenderSupport& support, const RenderState& state) {
     const bool clipped = _clipRect.has_value();
-    if (clipped && !support.pushClip(state.matrix.transformBounds(*_clipRect))) return;
+    if (clipped && !support.pushClip(state.matrix.apply(*_clipRect))) return;
     for (const auto& child : _children) {
         if (!child->isRendered()) continue;
         RenderState childState;

@@ -12,7 +12,7 @@ void QuadBatch::addQuad(const Quad& quad, float alpha, const Matrix* matrix) {
     Copy& copy = _quads.emplace_back();
     quad.getVertices(copy.corners);
     for (Vertex& v : copy.corners) {
-        const Point p = m.transform({v.x, v.y});
+        const Point p = m.apply(v.x, v.y);
         v.x = p.x;
         v.y = p.y;
         v.alpha *= quadAlpha;

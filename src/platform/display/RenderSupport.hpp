@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/display/BlendMode.hpp"
-#include "platform/display/Matrix.hpp"
+#include "platform/geom/Matrix.hpp"
 #include "platform/display/TextureSmoothing.hpp"
 #include "platform/display/Vertex.hpp"
 

@@ -75,8 +75,8 @@ void Scale9Image::build() {
                                                  (part.top() - covered.y) / covered.height);
             const Point uv1 = _texture->sourceUV((part.right() - covered.x) / covered.width,
                                                  (part.bottom() - covered.y) / covered.height);
-            const auto u0 = static_cast<float>(uv0.x), v0 = static_cast<float>(uv0.y);
-            const auto u1 = static_cast<float>(uv1.x), v1 = static_cast<float>(uv1.y);
+            const float u0 = static_cast<float>(uv0.x), v0 = static_cast<float>(uv0.y);
+            const float u1 = static_cast<float>(uv1.x), v1 = static_cast<float>(uv1.y);
             const Vertex corners[4] = {{x0, y0, u0, v0, _color, 1}, {x1, y0, u1, v0, _color, 1},
                                        {x0, y1, u0, v1, _color, 1}, {x1, y1, u1, v1, _color, 1}};
             appendQuad(corners, _vertices, _indices);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <string_view>
 
 #include "platform/display/RenderSupport.hpp"
 #include "platform/display/TextureSource.hpp"
+#include "platform/text/Utf8.hpp"
 #include "platform/trace/Trace.hpp"
 
 namespace quintavo::platform {
@@ -24,34 +26,20 @@ FontRegistry& registry() {
 
 bool isSpace(uint32_t unit) { return unit == ' ' || unit == '\t'; }
 
-// UTF-8 into UTF-16 code units; a malformed sequence becomes U+FFFD.
-void toUtf16(const std::string& text, std::vector<uint32_t>& units) {
+// UTF-8 into UTF-16 code units; each byte that begins no well-formed sequence becomes U+FFFD.
+void toUtf16(std::string_view text, std::vector<uint32_t>& units) {
     units.clear();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t size = text.size();
-    for (size_t i = 0; i < size;) {
-        const unsigned char lead = bytes[i];
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        uint32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length > 0 && i + static_cast<size_t>(length) <= size;
-        for (int k = 1; valid && k < length; ++k) {
-            const unsigned char next = bytes[i + static_cast<size_t>(k)];
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    while (!text.empty()) {
+        const auto decoded = Utf8::decodeFirst(text);
+        if (!decoded) {
             units.push_back(0xFFFD);
-            ++i;
+            text.remove_prefix(1);
             continue;
         }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            units.push_back(0xD800 + (code >> 10));
-            units.push_back(0xDC00 + (code & 0x3FF));
-        } else {
-            units.push_back(code);
-        }
-        i += static_cast<size_t>(length);
+        char16_t pair[2];
+        const int count = Utf8::toUtf16(decoded->codePoint, pair);
+        units.insert(units.end(), pair, pair + count);
+        text.remove_prefix(decoded->length);
     }
 }
 

@@ -19,4 +19,8 @@ Rectangle Rectangle::unionWith(const Rectangle& other) const {
     return {l, t, std::max(right(), other.right()) - l, std::max(bottom(), other.bottom()) - t};
 }
 
+Rectangle Rectangle::grown(double byLeft, double byTop, double byRight, double byBottom) const {
+    return {x - byLeft, y - byTop, width + byLeft + byRight, height + byTop + byBottom};
+}
+
 }  // namespace quintavo::platform

@@ -24,6 +24,8 @@ struct Rectangle {
     Rectangle intersection(const Rectangle& other) const;
     // The smallest rectangle holding both.
     Rectangle unionWith(const Rectangle& other) const;
+    // Grown by the given amounts on each side.
+    Rectangle grown(double left, double top, double right, double bottom) const;
 
     friend bool operator==(const Rectangle&, const Rectangle&) = default;
 };

@@ -1,19 +1,12 @@
 #include "platform/native/ArtBitmapUpload.hpp"
 
-#include <cstring>
-
 #include "platform/art/ArtBitmap.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureSource.hpp"
 
 namespace quintavo::platform {
 
-Bitmap ArtBitmapUpload::toBitmap(const ArtBitmap& picture) {
-    Bitmap bitmap(picture.width(), picture.height());
-    const std::vector<uint8_t> rgba = picture.toStraightRGBA();
-    std::memcpy(bitmap.data(), rgba.data(), rgba.size());
-    return bitmap;
-}
+Bitmap ArtBitmapUpload::toBitmap(const ArtBitmap& picture) { return picture.toBitmap(); }
 
 std::shared_ptr<Texture> ArtBitmapUpload::upload(const ArtBitmap& picture, const std::shared_ptr<GpuContext>& context) {
     return Texture::fromBitmap(context, toBitmap(picture));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+
+#include "platform/image/PngCodec.hpp"
 
 namespace quintavo::platform {
 namespace {
@@ -12,19 +15,34 @@ TEST(ArtBitmap, KeepsTheColourOfTransparentFills) {
     EXPECT_EQ(bitmap.pixel(0, 0), 0x00000000u);
     bitmap.fill(0xFFFFFF, 0);
     EXPECT_EQ(bitmap.pixel(2, 1), 0x00FFFFFFu);
-    const std::vector<uint8_t> rgba = bitmap.toStraightRGBA();
-    ASSERT_EQ(rgba.size(), 24u);
-    EXPECT_EQ((std::vector<uint8_t>(rgba.begin(), rgba.begin() + 4)), (std::vector<uint8_t>{255, 255, 255, 0}));
+    const Bitmap straight = bitmap.toBitmap();
+    ASSERT_EQ(straight.width(), 3);
+    ASSERT_EQ(straight.height(), 2);
+    EXPECT_EQ(straight, Bitmap(3, 2, 0x00FFFFFF));
 }
 
 TEST(ArtBitmap, ConvertsHalfTransparentPixelsToStraightColour) {
     ArtBitmap bitmap(1, 1);
     bitmap.fill(0x3366CC, 0.5);
-    const std::vector<uint8_t> rgba = bitmap.toStraightRGBA();
+    const Bitmap straight = bitmap.toBitmap();
+    const uint8_t* rgba = straight.data();
     EXPECT_NEAR(rgba[0], 0x33, 1);
     EXPECT_NEAR(rgba[1], 0x66, 1);
     EXPECT_NEAR(rgba[2], 0xCC, 1);
     EXPECT_NEAR(rgba[3], 128, 1);
+}
+
+TEST(ArtBitmap, APngFileHoldsTheSamePictureAsTheStraightBitmap) {
+    ArtBitmap bitmap(4, 2);
+    bitmap.fill(0xFFFFFF, 0);
+    ArtBitmap red(2, 2);
+    red.fill(0xFF0000, 0.5);
+    bitmap.copyPixels(red, 0, 0, 2, 2, 1, 0);
+    const std::string path = (std::filesystem::temp_directory_path() / "art-bitmap-test.png").string();
+    ASSERT_TRUE(bitmap.writePng(path));
+    EXPECT_EQ(PngCodec::read(path), bitmap.toBitmap());
+    std::filesystem::remove(path);
+    EXPECT_FALSE(bitmap.writePng("/nonexistent-folder/x.png"));
 }
 
 TEST(ArtBitmap, CopyPixelsReplacesAndClipsAtBothBitmaps) {

@@ -9,7 +9,7 @@
 namespace quintavo::platform::test {
 namespace {
 
-void expectRect(const ArtRect& actual, const ArtRect& expected, const char* what, double tolerance = 1e-6) {
+void expectRect(const Rectangle& actual, const Rectangle& expected, const char* what, double tolerance = 1e-6) {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
     EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
     EXPECT_NEAR(actual.width, expected.width, tolerance) << what;
@@ -50,8 +50,8 @@ TEST(ArtBounds, FollowRotationAndTheDrawingsOwnInk) {
 TEST(ArtBounds, DrawnBoundsGrowByTheFilters) {
     struct Case {
         const char* symbolName;
-        ArtRect geometry;
-        ArtRect drawn;
+        Rectangle geometry;
+        Rectangle drawn;
     };
     const Case cases[] = {
         {"blurred", {20, 20, 10, 10}, {14, 14, 22, 22}},  // three deviations of 2 on every side

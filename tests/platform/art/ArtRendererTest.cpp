@@ -46,7 +46,7 @@ int partlyCoveredPixels(const ArtBitmap& bitmap) {
 TEST(ArtRenderer, DrawsThroughTheMatrixAndNotThroughTheNodesOwnTransform) {
     auto box = symbol("box");
     ArtDrawOptions options;
-    options.matrix = ArtMatrix::translation(5, 5) * ArtMatrix::scaling(2, 2);
+    options.matrix = Matrix::translation(5, 5) * Matrix::scaling(2, 2);
     auto picture = drawn(*box, 60, 40, options);
     keepPicture(*picture, "box-scaled");
     expectPixels(*picture, {{5, 5, RED}, {44, 24, RED}, {45, 24, CLEAR}, {44, 25, CLEAR}, {4, 5, CLEAR}}, "box");
@@ -87,7 +87,7 @@ TEST(ArtRenderer, LowQualityDrawsWithoutAntialiasing) {
     auto turned = symbol("turned");
     turned->getChildAt(0)->setRotation(30);
     ArtDrawOptions options;
-    options.matrix = ArtMatrix::translation(20, 2);
+    options.matrix = Matrix::translation(20, 2);
     auto best = drawn(*turned, 40, 30, options);
     options.quality = ArtQuality::Low;
     auto low = drawn(*turned, 40, 30, options);
@@ -100,7 +100,7 @@ TEST(ArtRenderer, LowQualityDrawsWithoutAntialiasing) {
 TEST(ArtRenderer, FiltersWorkInThePicturesPixels) {
     auto blurred = symbol("blurred");
     ArtDrawOptions doubled;
-    doubled.matrix = ArtMatrix::scaling(2, 2);
+    doubled.matrix = Matrix::scaling(2, 2);
     auto picture = drawn(*blurred, 100, 100, doubled);
     keepPicture(*picture, "blurred-doubled");
     // The square spans 40..60; a blur of 2 picture pixels fades out well before 7 pixels away.
@@ -130,7 +130,7 @@ TEST(ArtRenderer, CanLeaveOutTheNodesOwnFilters) {
     auto rect = child(symbol("blurred"), "b");
     ArtDrawOptions options;
     options.ownFilters = false;
-    options.matrix = ArtMatrix::translation(-15, -15);
+    options.matrix = Matrix::translation(-15, -15);
     auto picture = drawn(*rect, 20, 20, options);
     expectPixels(*picture, {{5, 5, RED}, {4, 5, CLEAR}, {15, 15, CLEAR}}, "unfiltered");
 }

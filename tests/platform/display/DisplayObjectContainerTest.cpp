@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -141,6 +142,47 @@ TEST(DisplayObjectContainerTest, DisposeDetachesChildrenAndDropsListeners) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(parent->numChildren(), 0u);
     EXPECT_EQ(child->parent(), nullptr);
+}
+
+// A container that lets its children go with notices when it is disposed, as the track-animation
+// view does.
+class NoticingContainer final : public DisplayObjectContainer {
+public:
+    static std::shared_ptr<NoticingContainer> create() {
+        return std::shared_ptr<NoticingContainer>(new NoticingContainer());
+    }
+    void dispose() override {
+        removeChildren(true);
+        DisplayObjectContainer::dispose();
+    }
+};
+
+TEST(DisplayObjectContainerTest, DisposeSurvivesListenersThatChangeTheChildrenMeanwhile) {
+    auto parent = DisplayObjectContainer::create();
+    auto noticing = NoticingContainer::create();
+    noticing->addChild(named("inner"));
+    auto second = named("second");
+    parent->addChild(noticing);
+    parent->addChild(second);
+    // The inner child's "removed" bubbles up to the parent while the parent is disposing.
+    std::vector<std::shared_ptr<DisplayObject>> added = {named("a1"), named("a2")};
+    bool changed = false;
+    parent->addEventListener(Event::REMOVED, [&](Event&) {
+        if (std::exchange(changed, true)) return;
+        parent->removeChild(*second);
+        for (const auto& child : added) parent->addChild(child);
+    });
+    int heard = 0;
+    for (const auto& child : added) child->addEventListener("ping", [&](Event&) { ++heard; });
+    parent->dispose();
+    EXPECT_EQ(parent->numChildren(), 0u);
+    EXPECT_EQ(noticing->parent(), nullptr);
+    EXPECT_EQ(second->parent(), nullptr);
+    for (const auto& child : added) {
+        EXPECT_EQ(child->parent(), nullptr) << child->name();
+        child->dispatchEventWith("ping");
+    }
+    EXPECT_EQ(heard, 0) << "children added during the disposal are disposed too";
 }
 
 }  // namespace

@@ -147,6 +147,20 @@ TEST_F(TextFieldTest, TextIsReadAsUtf8AndMatchedByUtf16Units) {
     f->setHAlign(HAlign::Left);
     f->setAutoSize(TextFieldAutoSize::Horizontal);
     EXPECT_EQ(f->width(), 1130);
+
+    // Each byte that begins no well-formed sequence is one U+FFFD; an overlong form never passes
+    // for the character it imitates.
+    wide->addChar('A', {0, 0, 3, 6}, 0, 0, 10);
+    wide->addChar(0xFFFD, {0, 0, 3, 6}, 0, 0, 100);
+    const struct {
+        const char* text;
+        float width;
+    } cases[] = {{"A", 10}, {"\xC1\x81", 200}, {"\xE0\x81\x81", 300}, {"\xED\xA0\x80", 300},
+                 {"\xF4\x90\x80\x80", 400}, {"A\xE2\x82" "A", 220}, {"\x80" "A", 110}};
+    for (const auto& c : cases) {
+        f->setText(c.text);
+        EXPECT_EQ(f->width(), c.width) << ::testing::PrintToString(std::string(c.text));
+    }
     TextField::unregisterBitmapFont("wide");
 }
 

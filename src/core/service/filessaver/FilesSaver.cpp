@@ -95,16 +95,21 @@ bool FilesSaver::store(const std::string& name, std::string_view content, pugi::
     return path.has_value();
 }
 
-bool FilesSaver::saveFromRasterizerSnapshot(platform::Bitmap bitmap, const std::string& textureName,
-                                            const std::string& moduleName) {
+bool FilesSaver::saveFromRasterizerSnapshot(const TextureItem& item, const std::string& moduleName) {
     if (!_logger) return false;
+    const std::string& textureName = item.textureName();
     const auto name = ConverterFileNames::snapshot(textureName, moduleName);
     if (!name) {
         _logger->error("Unable to export the texture " + PathRules::printable(textureName) + " of module " +
                        PathRules::printable(moduleName) + ": the names are not safe");
         return false;
     }
-    const auto bytes = encode(bitmap, *name);
+    const std::unique_ptr<platform::ArtBitmap> picture = item.exportGraphic();
+    if (!picture) {
+        _logger->error("Unable to export NULL data! path " + *name);
+        return false;
+    }
+    const auto bytes = encode(picture->toBitmap(), *name);
     return bytes && write(*name, asText(*bytes));
 }
 

@@ -26,8 +26,7 @@ class FilesSaver final : public IFilesSaver {
     explicit FilesSaver(std::shared_ptr<platform::AppStorage> storage);
 
     void saveFromRasterizer(const ExportedModule& module, const std::string& moduleId) override;
-    bool saveFromRasterizerSnapshot(platform::Bitmap bitmap, const std::string& textureName,
-                                    const std::string& moduleName = "") override;
+    bool saveFromRasterizerSnapshot(const TextureItem& item, const std::string& moduleName = "") override;
     void saveAssetsXml() override;
     void cleanup() override;
     void setCallback(Callback callback) override { _callback = std::move(callback); }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/gpu/utils/gpu_converter/exporter/ExportedModule.hpp"
+#include "engine/gpu/utils/gpu_converter/exporter/pack/TextureItem.hpp"
 #include "interfaces/IDestroyable.hpp"
-#include "platform/image/Bitmap.hpp"
 
 namespace quintavo {
 
@@ -20,10 +20,10 @@ class IFilesSaver : public IDestroyable {
     // ERROR_WHILE_EXPORTING at the first write that fails (no later file of the module is
     // written). A module saved again replaces its earlier entry in the list.
     virtual void saveFromRasterizer(const ExportedModule& module, const std::string& moduleId) = 0;
-    // Writes one texture's picture as its name + ".png", inside a folder named moduleName when one
-    // is given; the bitmap is released when the call returns. No callback; false when not written.
-    virtual bool saveFromRasterizerSnapshot(platform::Bitmap bitmap, const std::string& textureName,
-                                            const std::string& moduleName = "") = 0;
+    // Writes the item's export picture (its bitmap shown in its frame) as its texture name +
+    // ".png", inside a folder named moduleName when one is given; the picture is released when
+    // the call returns. No callback; false when not written.
+    virtual bool saveFromRasterizerSnapshot(const TextureItem& item, const std::string& moduleName = "") = 0;
     // Writes the list as "assets.xml" and calls back ASSETS_XML_COMPLETE or ERROR_WHILE_EXPORTING.
     virtual void saveAssetsXml() = 0;
     // Forgets the callback.

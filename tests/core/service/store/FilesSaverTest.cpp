@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/service/filessaver/FilesSaverEventType.hpp"
 #include "core/service/filessaver/StoredAssetList.hpp"
 #include "core/service/store/StoreFixture.hpp"
+#include "errors/KelvornError.hpp"
 #include "platform/files/FileIo.hpp"
 #include "platform/image/PngCodec.hpp"
 
@@ -16,6 +19,14 @@ using Names = std::vector<std::string>;
 using Type = FilesSaverEventType;
 
 constexpr const char* MENUS = "menus";
+
+// A texture item of one colour, optionally shown in a frame.
+TextureItem item(const std::string& name, int width = 1, int height = 1, uint32_t rgb = 0x00FF00,
+                 PackRect frame = {}) {
+    auto bitmap = std::make_unique<platform::ArtBitmap>(width, height);
+    bitmap->fill(rgb, 1);
+    return TextureItem(std::move(bitmap), name, frame.x, frame.y, frame.width, frame.height);
+}
 
 class FilesSaverTest : public test::StoreFixture {
   protected:
@@ -161,7 +172,7 @@ TEST_F(FilesSaverTest, ADiskThatRefusesWritesFailsEveryWrite) {
     auto saver = makeSaver();
     saver->saveFromRasterizer(tinyModule(1), MENUS);
     saver->saveAssetsXml();
-    EXPECT_FALSE(saver->saveFromRasterizerSnapshot(platform::Bitmap(1, 1), "play000"));
+    EXPECT_FALSE(saver->saveFromRasterizerSnapshot(item("play000")));
 
     EXPECT_EQ(outcomes, (Names{Type::ERROR_WHILE_EXPORTING, Type::ERROR_WHILE_EXPORTING}));
     EXPECT_TRUE(logging.has("[FilesSaver] [ERROR] Unable to write the file " + at("assets.xml").string()));
@@ -171,8 +182,8 @@ TEST_F(FilesSaverTest, ADiskThatRefusesWritesFailsEveryWrite) {
 TEST_F(FilesSaverTest, UnsafeNamesAndMissingDataAreRefusedBeforeTheirFileIsWritten) {
     auto saver = makeSaver();
     saver->saveFromRasterizer(tinyModule(1), "../menus");
-    EXPECT_FALSE(saver->saveFromRasterizerSnapshot(platform::Bitmap(1, 1), "../play000"));
-    EXPECT_FALSE(saver->saveFromRasterizerSnapshot(platform::Bitmap(1, 1), "play000", "../menus"));
+    EXPECT_FALSE(saver->saveFromRasterizerSnapshot(item("../play000")));
+    EXPECT_FALSE(saver->saveFromRasterizerSnapshot(item("play000"), "../menus"));
     EXPECT_TRUE(
         logging.has("[FilesSaver] [ERROR] Unable to export data of module ../menus: its file names are not "
                     "safe"));
@@ -194,16 +205,25 @@ TEST_F(FilesSaverTest, UnsafeNamesAndMissingDataAreRefusedBeforeTheirFileIsWritt
     EXPECT_EQ(topLevel(), (Names{"configXml_menus.xml"}));
 }
 
-TEST_F(FilesSaverTest, ASnapshotIsWrittenByItsTextureNameWithoutCallback) {
+TEST_F(FilesSaverTest, ASnapshotIsWrittenByItsTextureNameInItsFrameWithoutCallback) {
     auto saver = makeSaver();
-    const platform::Bitmap bitmap(3, 2, 0xff00ff00u);
-    EXPECT_TRUE(saver->saveFromRasterizerSnapshot(bitmap, "play000"));
-    EXPECT_TRUE(saver->saveFromRasterizerSnapshot(bitmap, "play001", "menus"));
-    EXPECT_EQ(platform::PngCodec::read(at("play000.png").string()), bitmap);
-    EXPECT_EQ(platform::PngCodec::read(at("menus/play001.png").string()), bitmap);
+    EXPECT_TRUE(saver->saveFromRasterizerSnapshot(item("play000", 3, 2)));
+    EXPECT_EQ(platform::PngCodec::read(at("play000.png").string()), platform::Bitmap(3, 2, 0xFF00FF00u));
+
+    // A clip frame shows inside the clip's union box: 2 across and 1 down in a box of 5 x 4.
+    EXPECT_TRUE(saver->saveFromRasterizerSnapshot(item("play001", 3, 2, 0x00FF00, {-2, -1, 5, 4}), "menus"));
+    platform::Bitmap framed(5, 4, 0x00FFFFFFu);
+    framed.fillRect(2, 1, 3, 2, 0xFF00FF00u);
+    EXPECT_EQ(platform::PngCodec::read(at("menus/play001.png").string()), framed);
+
+    TextureItem released = item("play002");
+    released.destroy();  // its bitmap has gone into an atlas; destroying it also forgets the name
+    released.setTextureName("play002");
+    EXPECT_FALSE(saver->saveFromRasterizerSnapshot(released));
+    EXPECT_TRUE(logging.has("[FilesSaver] [ERROR] Unable to export NULL data! path play002.png"));
 
     test::TemporaryFolder::write(at("levels"), "a file where the module's folder should be");
-    EXPECT_FALSE(saver->saveFromRasterizerSnapshot(bitmap, "play000", "levels"));
+    EXPECT_FALSE(saver->saveFromRasterizerSnapshot(item("play000"), "levels"));
     EXPECT_TRUE(
         logging.has("[FilesSaver] [ERROR] Unable to write the file " + at("levels/play000.png").string()));
     EXPECT_TRUE(outcomes.empty());
@@ -241,6 +261,21 @@ TEST_F(FilesSaverTest, CleanupForgetsTheCallbackAndDestroyEndsTheSaver) {
     saver->saveAssetsXml();
     EXPECT_TRUE(outcomes.empty());
     EXPECT_FALSE(fs::exists(at("assets.xml")));
+}
+
+TEST(FilesSaverEventTypeTest, TheOutcomesAreTheSystemsOwnStringsAndTheHolderIsNoObject) {
+    EXPECT_STREQ(Type::EXPORTER_DATA_COMPLETE, "FilesSaverEventType__save_from_rasterizer_complete");
+    EXPECT_STREQ(Type::ASSETS_XML_COMPLETE, "FilesSaverEventType__assetsXml_complete");
+    EXPECT_STREQ(Type::ERROR_WHILE_EXPORTING, "FilesSaverEventType__error_while_exporting");
+    for (const auto& construct : {std::function<void()>([] { FilesSaverEventType(); }),
+                                  std::function<void()>([] { StoredAssetList(); })}) {
+        try {
+            construct();
+            ADD_FAILURE() << "constructed";
+        } catch (const KelvornError& e) {
+            EXPECT_EQ(e.message(), KelvornError::DONT_INSTANCIATE);
+        }
+    }
 }
 
 }  // namespace

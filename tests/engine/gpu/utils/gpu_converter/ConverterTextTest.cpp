@@ -34,6 +34,8 @@ TEST(ConverterText, DocumentTextsLoseWhatCannotStandInXml) {
 TEST(ConverterText, Utf16SkipsMalformedBytes) {
     EXPECT_EQ(ConverterText::toUtf16("a\xFF" "b\xC3"), u"ab");
     EXPECT_EQ(ConverterText::toUtf16("\xC3\xA9\xF0\x9F\x98\x80"), u"\u00E9\U0001F600");
+    // Glyph ids are these units: the space is 32, a line break 10, a character beyond the BMP two.
+    EXPECT_EQ(ConverterText::toUtf16(" \n\xF0\x9F\x98\x80"), (std::u16string{32, 10, 0xD83D, 0xDE00}));
 }
 
 }  // namespace

@@ -1,17 +1,11 @@
 #include "engine/gpu/utils/gpu_converter/consts/ConverterFileNames.hpp"
 
-#include <algorithm>
-
 #include "errors/KelvornError.hpp"
+#include "platform/files/PathRules.hpp"
 
 namespace quintavo {
 
 namespace {
-
-bool isSafeCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == '-';
-}
 
 std::optional<std::string> checked(const std::string& name) {
     if (!ConverterFileNames::isSafeFileName(name)) return std::nullopt;
@@ -28,9 +22,7 @@ std::optional<std::string> atlasFile(int32_t index, const std::string& moduleId,
 ConverterFileNames::ConverterFileNames() { throw KelvornError(KelvornError::DONT_INSTANCIATE); }
 
 bool ConverterFileNames::isSafeFileName(const std::string& name) {
-    if (name.empty() || name.size() > MAX_NAME_LENGTH) return false;
-    if (name.front() == '.' || name.find("..") != std::string::npos) return false;
-    return std::all_of(name.begin(), name.end(), isSafeCharacter);
+    return platform::PathRules::isPlainFileName(name) && !name.starts_with('.');
 }
 
 std::optional<std::string> ConverterFileNames::configDocument(const std::string& moduleId) {

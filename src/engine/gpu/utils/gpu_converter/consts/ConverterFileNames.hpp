@@ -7,14 +7,13 @@
 namespace quintavo {
 
 // Names of the generated files in the app storage directory and of their assets. Every name made
-// from a module id or an art name is checked first: a name is safe when it is 1 to 200 bytes of
-// ASCII letters, digits, ".", "_" and "-", does not begin with "." and holds no "..", so it can
-// never leave the folder it is written into nor name a hidden file. Unsafe names give nothing.
+// from a module id or an art name is checked first: a name is safe when it is a plain file name
+// by the storage's own rule (PathRules), so it can never leave the folder it is written into, and
+// does not begin with "." (no hidden files). Unsafe names give nothing.
 class ConverterFileNames final {
 public:
     static constexpr const char* ASSETS_LIST = "assets.xml";
     static constexpr const char* CONFIG_ASSET_ID = "configXml";
-    static constexpr size_t MAX_NAME_LENGTH = 200;
 
     ConverterFileNames();  // refuses: static functions only
 

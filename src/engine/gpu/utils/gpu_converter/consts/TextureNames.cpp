@@ -1,6 +1,5 @@
 #include "engine/gpu/utils/gpu_converter/consts/TextureNames.hpp"
 
-#include "engine/gpu/utils/gpu_converter/ConverterText.hpp"
 #include "errors/KelvornError.hpp"
 
 namespace quintavo {
@@ -37,11 +36,6 @@ std::string TextureNames::fontFace(const std::string& fontName, int32_t size) {
 
 std::string TextureNames::fontSheetTexture(const std::string& fontName, int32_t size) {
     return FONT_SHEET_PREFIX + fontFace(fontName, size);
-}
-
-std::vector<int32_t> TextureNames::glyphIds(const std::string& text) {
-    const std::u16string units = ConverterText::toUtf16(text);
-    return std::vector<int32_t>(units.begin(), units.end());
 }
 
 }  // namespace quintavo

@@ -32,9 +32,6 @@ public:
     static std::string fontFace(const std::string& fontName, int32_t size);
     // The region of a font sheet: "font_" + font name + "_" + point size.
     static std::string fontSheetTexture(const std::string& fontName, int32_t size);
-
-    // The glyph ids of a UTF-8 text, one per UTF-16 code unit (the space is 32, a line break 10).
-    static std::vector<int32_t> glyphIds(const std::string& text);
 };
 
 }  // namespace quintavo

@@ -107,7 +107,7 @@ ExporterBase::SnapshotScaling::SnapshotScaling(platform::ArtNode& node, double s
     : _node(node), _scaleX(scaleX), _scaleY(scaleY) {
     if (isTrackedByAnimation(node)) {
         _ownTransform = node.matrix();
-        node.setMatrix(platform::ArtMatrix::translation(node.x(), node.y()));
+        node.setMatrix(platform::Matrix::translation(node.x(), node.y()));
     }
     ExporterHelpers::scaleObj(node, scaleX, scaleY);
 }

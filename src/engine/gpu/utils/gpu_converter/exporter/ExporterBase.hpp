@@ -59,9 +59,9 @@ public:
     const std::string& movieName() const { return _movieName; }
     // None for a node without a display parent.
     const std::optional<std::string>& movieParentName() const { return _movieParentName; }
-    platform::ArtPoint position() const { return _position; }
-    platform::ArtPoint scale() const { return _scale; }
-    platform::ArtPoint pivot() const { return _pivot; }
+    platform::Point position() const { return _position; }
+    platform::Point scale() const { return _scale; }
+    platform::Point pivot() const { return _pivot; }
     const ExporterHelpers::Cut& cut() const { return _cut; }
     ExporterBase* parent() const { return _parent; }
     const std::vector<std::shared_ptr<ExporterBase>>& children() const { return _children; }
@@ -80,7 +80,7 @@ protected:
 
     // Takes the cut of the node (it is scaled by then) and makes its registration point the pivot.
     void takeCut(const platform::ArtNode& node);
-    void setPivot(platform::ArtPoint pivot) { _pivot = pivot; }
+    void setPivot(platform::Point pivot) { _pivot = pivot; }
     TextureItem& addTextureItem(std::unique_ptr<TextureItem> item);
     // Named by the class's short name.
     ILogger& logger() const;
@@ -100,7 +100,7 @@ protected:
         platform::ArtNode& _node;
         double _scaleX;
         double _scaleY;
-        std::optional<platform::ArtMatrix> _ownTransform;
+        std::optional<platform::Matrix> _ownTransform;
     };
 
     static bool isTrackedByAnimation(const platform::ArtNode& node);
@@ -111,9 +111,9 @@ private:
     std::string _exportName;
     std::string _movieName;
     std::optional<std::string> _movieParentName;
-    platform::ArtPoint _position;
-    platform::ArtPoint _scale{1, 1};
-    platform::ArtPoint _pivot;
+    platform::Point _position;
+    platform::Point _scale{1, 1};
+    platform::Point _pivot;
     ExporterHelpers::Cut _cut;
     ExporterBase* _parent = nullptr;
     std::vector<std::shared_ptr<ExporterBase>> _children;

@@ -196,7 +196,7 @@ bool ExporterGlobal::createOneAtlas(const std::vector<TextureItem*>& items) {
     // Drawn straight in the form it is handed over: only the regions' pixels are converted.
     ExportedAtlas atlas{platform::Bitmap(packer.width(), packer.height(), 0x00000000), {}};
     for (TextureItem* item : items) {
-        const platform::Bitmap graphic = ExporterHelpers::toBitmap(*item->graphic());
+        const platform::Bitmap graphic = item->graphic()->toBitmap();
         const PackRect& place = item->positioningRect();
         atlas.subTextures.push_back({item->textureName(), place.x, place.y, graphic.width(), graphic.height(),
                                      item->frameX(), item->frameY(), item->frameWidth(), item->frameHeight()});

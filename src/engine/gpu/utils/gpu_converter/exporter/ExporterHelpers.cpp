@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/gpu/utils/gpu_converter/consts/TextureNames.hpp"
 #include "engine/gpu/utils/gpu_converter/exporter/InstanceNameRule.hpp"
@@ -17,7 +16,7 @@ namespace quintavo {
 
 using platform::ArtNode;
 using platform::ArtNodeKind;
-using platform::ArtRect;
+using platform::Rectangle;
 
 ExporterHelpers::ExporterHelpers() { throw KelvornError(KelvornError::DONT_INSTANCIATE); }
 
@@ -47,15 +46,8 @@ std::vector<uint8_t> ExporterHelpers::createByteArray(const platform::Bitmap& bi
     return bytes;
 }
 
-platform::Bitmap ExporterHelpers::toBitmap(const platform::ArtBitmap& bitmap) {
-    platform::Bitmap straight(bitmap.width(), bitmap.height());
-    const std::vector<uint8_t> rgba = bitmap.toStraightRGBA();
-    std::memcpy(straight.data(), rgba.data(), rgba.size());
-    return straight;
-}
-
-std::unique_ptr<platform::ArtBitmap> ExporterHelpers::createBmpData(const ArtNode& node, const ArtRect& rect,
-                                                                    const platform::ArtMatrix& matrix) {
+std::unique_ptr<platform::ArtBitmap> ExporterHelpers::createBmpData(const ArtNode& node, const Rectangle& rect,
+                                                                    const platform::Matrix& matrix) {
     auto bitmap = std::make_unique<platform::ArtBitmap>(static_cast<int>(std::ceil(rect.width)),
                                                         static_cast<int>(std::ceil(rect.height)));
     bitmap->fill(0xFFFFFF, 0);
@@ -84,8 +76,8 @@ void ExporterHelpers::scaleObj(ArtNode& node, double scaleX, double scaleY, bool
     node.setFilters(std::move(filters));
 }
 
-ArtRect ExporterHelpers::getRealBounds(const ArtNode& node, bool withFilters) {
-    ArtRect bounds = node.boundsThrough(node.matrix(), withFilters);
+Rectangle ExporterHelpers::getRealBounds(const ArtNode& node, bool withFilters) {
+    Rectangle bounds = node.boundsThrough(node.matrix(), withFilters);
     bounds.width = std::max(1.0, std::ceil(bounds.width));
     bounds.height = std::max(1.0, std::ceil(bounds.height));
     return bounds;

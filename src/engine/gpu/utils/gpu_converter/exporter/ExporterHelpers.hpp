@@ -24,9 +24,9 @@ public:
     // 1 x 1), the drawing matrix that puts the node's picture into it, and the registration point
     // inside the picture (position minus the cut's top-left), in device pixels.
     struct Cut {
-        platform::ArtRect rect;
-        platform::ArtMatrix matrix;
-        platform::ArtPoint pivot;
+        platform::Rectangle rect;
+        platform::Matrix matrix;
+        platform::Point pivot;
     };
 
     // The instance-name rule applied to a node: nothing for no node or an unmarked name. A type
@@ -39,13 +39,11 @@ public:
 
     // PNG with fast compression.
     static std::vector<uint8_t> createByteArray(const platform::Bitmap& bitmap);
-    // The premultiplied picture as straight RGBA.
-    static platform::Bitmap toBitmap(const platform::ArtBitmap& bitmap);
 
     // A new bitmap of the rectangle's size, transparent white, with the node drawn into it through
     // the matrix at the best quality, without smoothing, its own filters included.
-    static std::unique_ptr<platform::ArtBitmap> createBmpData(const platform::ArtNode& node, const platform::ArtRect& rect,
-                                                              const platform::ArtMatrix& matrix);
+    static std::unique_ptr<platform::ArtBitmap> createBmpData(const platform::ArtNode& node, const platform::Rectangle& rect,
+                                                              const platform::Matrix& matrix);
 
     // Multiplies (divides, with setBack) the node's own scale and its filters' blur and distance by
     // the factors; nothing when both are 1.
@@ -53,7 +51,7 @@ public:
 
     // The node's box in its parent's space, its own filters and its descendants' included when
     // withFilters is set; width and height rounded up to whole pixels, at least 1 each.
-    static platform::ArtRect getRealBounds(const platform::ArtNode& node, bool withFilters = true);
+    static platform::Rectangle getRealBounds(const platform::ArtNode& node, bool withFilters = true);
     static Cut createBoundsAndMatrixForCut(const platform::ArtNode& node, bool withFilters = true);
 
     static std::string addThreeLeadingZeroes(int32_t value);

@@ -22,20 +22,21 @@ TEST(ConverterFileNames, GeneratedFilesAndAssetIds) {
     EXPECT_FALSE(ConverterFileNames::atlasImage(-1, "menus").has_value());
 }
 
-TEST(ConverterFileNames, NamesThatCouldLeaveTheFolderAreRefused) {
-    const std::string tooLong(ConverterFileNames::MAX_NAME_LENGTH + 1, 'a');
-    for (const std::string& name : std::vector<std::string>{"", "..", ".", ".hidden", "a/b", "..\\x", "a\\b", "a..b", "/etc/passwd", "a b",
-                                   "caf\xC3\xA9", "a\nb", "a:b", "*", tooLong}) {
+TEST(ConverterFileNames, NamesThatCouldLeaveTheFolderOrHideAreRefused) {
+    const std::string tooLong(256, 'a');
+    for (const std::string& name : std::vector<std::string>{"", "..", ".", ".hidden", "a/b", "..\\x", "a\\b",
+                                                            "/etc/passwd", "a\nb", "a\x7F", tooLong}) {
         EXPECT_FALSE(ConverterFileNames::isSafeFileName(name)) << "'" << name << "'";
     }
-    for (const std::string name : {"a", "hud.play000", "font_Quicksand_20", "atlas0_menus.xml", "A-Z_0-9.png"}) {
+    for (const std::string& name : std::vector<std::string>{"a", "hud.play000", "font_Quicksand Bold_20",
+                                                            "atlas0_menus.xml", "A-Z_0-9.png",
+                                                            "caf\xC3\xA9", "a..b", std::string(255, 'a')}) {
         EXPECT_TRUE(ConverterFileNames::isSafeFileName(name)) << "'" << name << "'";
     }
 }
 
 TEST(ConverterFileNames, UnsafeArtOrModuleNamesGiveNoFileName) {
     EXPECT_FALSE(ConverterFileNames::snapshot("../../outside").has_value());
-    EXPECT_FALSE(ConverterFileNames::snapshot("font_Quicksand Bold_20").has_value());
     EXPECT_FALSE(ConverterFileNames::snapshot("play000", "../menus").has_value());
     EXPECT_FALSE(ConverterFileNames::snapshot("play000", "a/b").has_value());
     EXPECT_FALSE(ConverterFileNames::configDocument("../menus").has_value());

@@ -14,7 +14,11 @@
 #include "engine/gpu/utils/gpu_converter/consts/ExportInfos.hpp"
 #include "engine/gpu/utils/gpu_converter/consts/ExportTypes.hpp"
 #include "engine/gpu/utils/gpu_converter/consts/TextureNames.hpp"
+#include "engine/gpu/utils/gpu_converter/exporter/ExporterFactory.hpp"
+#include "engine/gpu/utils/gpu_converter/exporter/ExporterHelpers.hpp"
 #include "engine/gpu/utils/gpu_converter/exporter/InstanceNameRule.hpp"
+#include "engine/gpu/utils/gpu_converter/importer/DocumentTextures.hpp"
+#include "engine/gpu/utils/gpu_converter/importer/ImporterFactory.hpp"
 #include "errors/KelvornError.hpp"
 
 namespace quintavo {
@@ -25,7 +29,8 @@ TEST(ExportVocabulary, ConstantHoldersAndStaticClassesRefuseConstruction) {
         [] { ExportInfos(); },          [] { ExportTypes(); },          [] { InstanceNameRule(); },
         [] { TextureNames(); },         [] { ConverterFileNames(); },   [] { ConverterText(); },
         [] { ConverterXml(); },         [] { ConfigDocumentWriter(); }, [] { ConfigDocumentReader(); },
-        [] { AtlasDocumentWriter(); },  [] { AtlasDocumentReader(); },
+        [] { AtlasDocumentWriter(); },  [] { AtlasDocumentReader(); },  [] { ExporterHelpers(); },
+        [] { ExporterFactory(); },      [] { ImporterFactory(); },      [] { DocumentTextures(); },
     };
     for (const auto& construct : constructions) {
         try {

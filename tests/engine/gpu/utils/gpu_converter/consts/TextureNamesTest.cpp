@@ -44,13 +44,5 @@ TEST(TextureNames, FontFacesAndSheetsCarryTheIntegerSize) {
     EXPECT_EQ(TextureNames::fontSheetTexture("Quicksand Bold", 7), "font_Quicksand Bold_7");
 }
 
-TEST(TextureNames, GlyphIdsAreUtf16CodeUnits) {
-    EXPECT_EQ(TextureNames::glyphIds(" "), (std::vector<int32_t>{32}));
-    EXPECT_EQ(TextureNames::glyphIds("AB\n"), (std::vector<int32_t>{65, 66, 10}));
-    EXPECT_EQ(TextureNames::glyphIds("\xC3\xA9\xE2\x82\xAC"), (std::vector<int32_t>{0xE9, 0x20AC}));  // é €
-    EXPECT_EQ(TextureNames::glyphIds("\xF0\x9F\x98\x80"), (std::vector<int32_t>{0xD83D, 0xDE00}));    // U+1F600
-    EXPECT_EQ(TextureNames::glyphIds(""), (std::vector<int32_t>{}));
-}
-
 }  // namespace
 }  // namespace quintavo

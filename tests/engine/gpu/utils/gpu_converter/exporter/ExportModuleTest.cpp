@@ -133,7 +133,7 @@ TEST_F(ExportModule, ARegionIsTheNodesSnapshotPixelForPixel) {
     auto logo = art->getChildByName("_export_logo");
     ExporterHelpers::scaleObj(*logo, SCALE_X, SCALE_Y);
     const auto cut = ExporterHelpers::createBoundsAndMatrixForCut(*logo);
-    const platform::Bitmap snapshot = ExporterHelpers::toBitmap(*ExporterHelpers::createBmpData(*logo, cut.rect, cut.matrix));
+    const platform::Bitmap snapshot = ExporterHelpers::createBmpData(*logo, cut.rect, cut.matrix)->toBitmap();
 
     const auto& [atlasIndex, region] = regions.at("logo000");
     const platform::Bitmap& atlas = result.atlases[atlasIndex].bitmap;

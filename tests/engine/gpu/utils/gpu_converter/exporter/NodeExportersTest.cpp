@@ -51,7 +51,7 @@ TEST_F(NodeExporters, ImageSnapshotCarriesTheDeviceScaleAndItsRegistrationPointB
 TEST_F(NodeExporters, ImageKeepsItsOwnScaleInTheDocumentAndGetsItBackInTheArt) {
     auto art = exportSymbol("image");
     auto node = art->getChildByName("_export_half");
-    const platform::ArtMatrix before = node->matrix();
+    const platform::Matrix before = node->matrix();
     auto half = exportChild(*art, "_export_half", 1, 1.25);
     // 20 x 40 drawn at its own 0.5 x 0.25, the device's 1 x 1.25: 10 x 12.5, rounded up.
     EXPECT_EQ(itemsOf(*half), (std::vector<ItemView>{{"half000", 10, 13, 0, 0, 10, 13}}));

@@ -8,7 +8,7 @@
 
 namespace quintavo {
 
-using platform::ArtRect;
+using platform::Rectangle;
 
 ExporterClip::ExporterClip(int frameRate) : ExporterBase(ExportTypes::CLIP, false), _frameRate(frameRate) {}
 
@@ -17,19 +17,19 @@ void ExporterClip::exportSpecific(platform::ArtNode& node, double scaleX, double
     const int frames = ExporterHelpers::frameCount(node);
     ExporterHelpers::goToFrame(node, 1);
     takeCut(node);
-    ArtRect unionBox = cut().rect;
-    std::vector<ArtRect> frameBoxes;
+    Rectangle unionBox = cut().rect;
+    std::vector<Rectangle> frameBoxes;
     for (int frame = 1; frame <= frames; ++frame) {
         ExporterHelpers::goToFrame(node, frame);
         frameBoxes.push_back(ExporterHelpers::getRealBounds(node));
-        unionBox = unionBox.united(frameBoxes.back());
+        unionBox = unionBox.unionWith(frameBoxes.back());
     }
     setPivot({position().x - unionBox.x, position().y - unionBox.y});
 
     const auto whole = [](double value) { return toInt32(std::trunc(value)); };
     for (int frame = 1; frame <= frames; ++frame) {
         ExporterHelpers::goToFrame(node, frame);
-        const ArtRect& box = frameBoxes[static_cast<size_t>(frame - 1)];
+        const Rectangle& box = frameBoxes[static_cast<size_t>(frame - 1)];
         auto bitmap = ExporterHelpers::createBmpData(node, box, node.matrix().translated(-box.x, -box.y));
         addTextureItem(std::make_unique<TextureItem>(
             std::move(bitmap), TextureNames::clipFrameTexture(exportName(), frame), whole(unionBox.x - box.x),

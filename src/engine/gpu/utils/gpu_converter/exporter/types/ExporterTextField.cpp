@@ -15,28 +15,13 @@
 #include "helpers/MathHelpers.hpp"
 #include "helpers/NumberText.hpp"
 #include "loggers/LoggerFactory.hpp"
+#include "platform/text/Utf8.hpp"
 
 namespace quintavo {
 
 using platform::ArtTextField;
 
 namespace {
-
-// One UTF-16 code unit as UTF-8; a lone surrogate half has no text of its own.
-std::string toUtf8(char16_t unit) {
-    std::string text;
-    if (unit < 0x80) {
-        text += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-        text += static_cast<char>(0xC0 | (unit >> 6));
-        text += static_cast<char>(0x80 | (unit & 0x3F));
-    } else if (unit < 0xD800 || unit > 0xDFFF) {
-        text += static_cast<char>(0xE0 | (unit >> 12));
-        text += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (unit & 0x3F));
-    }
-    return text;
-}
 
 struct FontGroup {
     std::vector<char16_t> chars;
@@ -91,7 +76,7 @@ private:
     bool _multiline;
     double _boxWidth;
     double _boxHeight;
-    platform::ArtMatrix _matrix;
+    platform::Matrix _matrix;
     std::vector<platform::ArtFilter> _filters;
 };
 
@@ -109,7 +94,7 @@ std::vector<std::unique_ptr<TextureItem>> drawGlyphs(ArtTextField& field, const 
     GlyphPainter painter;
     std::vector<std::unique_ptr<TextureItem>> glyphs;
     for (char16_t unit : chars) {
-        field.setText(toUtf8(unit));
+        field.setText(platform::Utf8::encode(unit));
         field.setTextFormat(format);
         // The glyph is white and plain: the field's filters are no part of it.
         ExporterHelpers::Cut cut = ExporterHelpers::createBoundsAndMatrixForCut(field, false);
@@ -206,7 +191,7 @@ std::vector<std::unique_ptr<TextureItem>> ExporterTextField::compactAndCreateTex
             std::string shown;
             for (size_t index = 0; index < group.chars.size(); ++index) {
                 if (index > 0) shown += ",";
-                shown += toUtf8(group.chars[index]);
+                shown += platform::Utf8::encode(group.chars[index]);
             }
             logger->debug("Font name '" + fontName + "', size '" + std::to_string(size) + "', characters [" + shown +
                           "].");

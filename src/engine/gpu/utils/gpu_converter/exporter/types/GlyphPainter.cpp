@@ -5,16 +5,14 @@
 #include <algorithm>
 
 #include "platform/art/ArtBitmap.hpp"
+#include "platform/art/ArtFonts.hpp"
 #include "platform/art/ArtTextField.hpp"
 
 namespace quintavo {
 
-GlyphPainter::GlyphPainter()
-    : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())), _layout(nullptr) {
-    pango_cairo_context_set_resolution(_context, 72);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+GlyphPainter::GlyphPainter() : _context(platform::ArtFonts::createContext()), _layout(nullptr) {
+    // Glyphs are grey-scale ink, whatever subpixel order the screen has.
+    cairo_font_options_t* options = cairo_font_options_copy(pango_cairo_context_get_font_options(_context));
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(_context, options);
     cairo_font_options_destroy(options);
@@ -27,7 +25,7 @@ GlyphPainter::~GlyphPainter() {
 }
 
 void GlyphPainter::draw(const platform::ArtTextField& field, platform::ArtBitmap& target,
-                        const platform::ArtMatrix& matrix) {
+                        const platform::Matrix& matrix) {
     const platform::ArtTextFormat& format = field.textFormat();
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, format.font.c_str());

@@ -6,7 +6,7 @@ typedef struct _PangoLayout PangoLayout;
 namespace quintavo::platform {
 class ArtBitmap;
 class ArtTextField;
-struct ArtMatrix;
+struct Matrix;
 }  // namespace quintavo::platform
 
 namespace quintavo {
@@ -23,7 +23,7 @@ public:
     GlyphPainter& operator=(const GlyphPainter&) = delete;
 
     // Draws over what the bitmap holds, through the matrix from the field's space to the pixels.
-    void draw(const platform::ArtTextField& field, platform::ArtBitmap& target, const platform::ArtMatrix& matrix);
+    void draw(const platform::ArtTextField& field, platform::ArtBitmap& target, const platform::Matrix& matrix);
 
 private:
     PangoContext* _context;

@@ -166,7 +166,7 @@ TEST_F(BitmapFonts, GlyphsAreWhiteInkAtTheirPlaceOnTheSheet) {
             }
         }
     }
-    keepPicture(ExporterHelpers::toBitmap(sheet), "font-sheet");
+    keepPicture(sheet.toBitmap(), "font-sheet");
 }
 
 TEST_F(BitmapFonts, GlyphLooksLikeTheRuntimesDrawingOfTheSameText) {

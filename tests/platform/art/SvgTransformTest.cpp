@@ -1,4 +1,4 @@
-#include "platform/art/ArtGeometry.hpp"
+#include "platform/art/SvgTransform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 namespace quintavo::platform {
 namespace {
 
-TEST(ArtMatrix, ParsesSvgTransformLists) {
+TEST(SvgTransform, ParsesTransformLists) {
     struct Case {
         const char* text;
-        ArtPoint origin;  // where (0, 0) goes
-        ArtPoint unitX;   // where (1, 0) goes
+        Point origin;  // where (0, 0) goes
+        Point unitX;   // where (1, 0) goes
     };
     const Case cases[] = {
         {"translate(10 5)", {10, 5}, {11, 5}},
@@ -26,30 +26,30 @@ TEST(ArtMatrix, ParsesSvgTransformLists) {
         {"  skewX(45)  ", {0, 0}, {1, 0}},
     };
     for (const Case& c : cases) {
-        const std::optional<ArtMatrix> m = ArtMatrix::parseSvg(c.text);
+        const std::optional<Matrix> m = SvgTransform::parse(c.text);
         ASSERT_TRUE(m) << c.text;
-        const ArtPoint o = m->apply(0, 0);
-        const ArtPoint x = m->apply(1, 0);
+        const Point o = m->apply(0, 0);
+        const Point x = m->apply(1, 0);
         EXPECT_NEAR(o.x, c.origin.x, 1e-9) << c.text;
         EXPECT_NEAR(o.y, c.origin.y, 1e-9) << c.text;
         EXPECT_NEAR(x.x, c.unitX.x, 1e-9) << c.text;
         EXPECT_NEAR(x.y, c.unitX.y, 1e-9) << c.text;
     }
     for (const char* bad : {"translate(1 2", "spin(3)", "scale()", "matrix(1 2 3)", "translate(a)"}) {
-        EXPECT_FALSE(ArtMatrix::parseSvg(bad)) << bad;
+        EXPECT_FALSE(SvgTransform::parse(bad)) << bad;
     }
 }
 
-TEST(ArtMatrix, InvertsAndRefusesSingularTransforms) {
-    const ArtMatrix m = ArtMatrix::translation(3, -2) * ArtMatrix::rotationDegrees(30) * ArtMatrix::scaling(2, 0.5);
-    const ArtMatrix identity = m * m.inverted();
+TEST(Matrix, InvertsAndRefusesSingularTransforms) {
+    const Matrix m = Matrix::translation(3, -2) * Matrix::rotationDegrees(30) * Matrix::scaling(2, 0.5);
+    const Matrix identity = m * m.inverted();
     EXPECT_NEAR(identity.a, 1, 1e-12);
     EXPECT_NEAR(identity.b, 0, 1e-12);
     EXPECT_NEAR(identity.tx, 0, 1e-12);
     EXPECT_NEAR(identity.ty, 0, 1e-12);
-    EXPECT_FALSE(ArtMatrix::scaling(0, 1).invertible());
-    EXPECT_TRUE(ArtMatrix::scaling(0, 1).inverted().isIdentity());
-    const ArtMatrix back = *ArtMatrix::parseSvg(m.toSvg());
+    EXPECT_FALSE(Matrix::scaling(0, 1).invertible());
+    EXPECT_TRUE(Matrix::scaling(0, 1).inverted().isIdentity());
+    const Matrix back = *SvgTransform::parse(SvgTransform::toText(m));
     EXPECT_EQ(back, m);  // written exactly
 }
 
