@@ -10,6 +10,31 @@ namespace quintavo::platform {
 
 DisplayObject::~DisplayObject() = default;
 
+std::optional<TweenProperty> DisplayObject::tweenProperty(std::string_view name) {
+    using Getter = float (DisplayObject::*)() const;
+    using Setter = void (DisplayObject::*)(float);
+    struct Named {
+        std::string_view name;
+        Getter get;
+        Setter set;
+    };
+    static constexpr Named PROPERTIES[] = {
+        {"x", &DisplayObject::x, &DisplayObject::setX},
+        {"y", &DisplayObject::y, &DisplayObject::setY},
+        {"scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX},
+        {"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
+        {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
+        {"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
+    };
+    for (const Named& property : PROPERTIES) {
+        if (property.name != name) continue;
+        // A tween calls these only while this object lives.
+        return TweenProperty{[this, get = property.get] { return static_cast<double>((this->*get)()); },
+                             [this, set = property.set](double value) { (this->*set)(static_cast<float>(value)); }};
+    }
+    return std::nullopt;
+}
+
 void DisplayObject::setAlpha(float value) {
     _alpha = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/animation/ITweenTarget.hpp"
 #include "platform/display/BlendMode.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/geom/Point.hpp"
@@ -18,8 +19,9 @@ struct RenderState;
 
 // A node of the display tree, always held by std::shared_ptr. Its transform moves its pivot to
 // (x, y) after scaling and rotating (radians) about the pivot. A node whose parent is destroyed
-// is simply detached, so a node held elsewhere never dangles.
-class DisplayObject : public EventDispatcher {
+// is simply detached, so a node held elsewhere never dangles. Tweens animate its "x", "y",
+// "scaleX", "scaleY", "alpha" and "rotation" (radians).
+class DisplayObject : public EventDispatcher, public ITweenTarget {
 public:
     ~DisplayObject() override;
 
@@ -94,6 +96,8 @@ public:
     virtual void render(RenderSupport& support, const RenderState& state) = 0;
     // Whether render would draw anything at all (visible, not transparent, not scaled to 0).
     bool isRendered() const { return _visible && _alpha > 0 && _scaleX != 0 && _scaleY != 0; }
+
+    std::optional<TweenProperty> tweenProperty(std::string_view name) override;
 
     std::shared_ptr<DisplayObject> sharedFromThis() {
         return std::static_pointer_cast<DisplayObject>(shared_from_this());

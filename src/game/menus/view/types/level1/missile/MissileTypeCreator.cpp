@@ -7,6 +7,7 @@
 #include "errors/KelvornError.hpp"
 #include "game/menus/view/types/level1/missile/MissileType.hpp"
 #include "game/menus/view/types/level1/round/RoundData.hpp"
+#include "helpers/ArrayHelpers.hpp"
 #include "helpers/MathHelpers.hpp"
 #include "loggers/LoggerFactory.hpp"
 
@@ -31,15 +32,6 @@ void randomizeTheSame(List& vect1, List& vect2) {
         const auto j = static_cast<size_t>(randomIndexBelow(vect1.size()));
         std::swap(vect1[i], vect1[j]);
         std::swap(vect2[i], vect2[j]);
-    }
-}
-
-// Placeholder: uses the shared shuffle once it lands (ArrayHelpers::shuffle, same rule: for two
-// entries or more, swap each entry i with entry randomInt(0, n - 1)).
-void shuffleUntilSharedShuffleLands(std::vector<int32_t>& vect) {
-    if (vect.size() < 2) return;
-    for (size_t i = 0; i < vect.size(); ++i) {
-        std::swap(vect[i], vect[static_cast<size_t>(randomIndexBelow(vect.size()))]);
     }
 }
 
@@ -210,7 +202,7 @@ void MissileTypeCreator::addRocks(int32_t numRocks, std::vector<int32_t>& vect) 
     std::vector<int32_t> outer(vect.begin() + static_cast<std::ptrdiff_t>(keep), vect.end());
     vect.resize(keep);
     outer.insert(outer.end(), static_cast<size_t>(numRocks), MissileType::ROCK);
-    shuffleUntilSharedShuffleLands(outer);
+    ArrayHelpers::shuffle(outer);
     vect.insert(vect.end(), outer.begin(), outer.end());
 }
 
