@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../tests/game/level1/FakeMissile.hpp"
+#include "../tests/game/level1/PlayFakes.hpp"
 #include "AppSettings.hpp"
 #include "game/menus/view/types/level1/circle/CirclePacker.hpp"
 #include "game/menus/view/types/level1/circle/CompoundCenter.hpp"
@@ -63,7 +64,9 @@ struct Wave {
             marbles.push_back(test::makeMissile(singleColour ? MissileType::NORMAL_RED : types[i - 1], points[i]));
         }
         graph->init(marbles[0], R);
-        cluster = std::make_unique<CompoundCenter>(graph, S, R);
+        // No entry animation: the benchmark starts with the marbles in place.
+        cluster = std::make_unique<CompoundCenter>(graph, std::make_shared<test::FixedScale>(S),
+                                                   std::make_shared<test::FixedRadiusPool>(R), nullptr);
         cluster->init(points, marbles);
     }
 };

@@ -5,10 +5,17 @@
 #include "core/events/AppEventDispatcher.hpp"
 #include "core/events/GlobalEvent.hpp"
 #include "core/events/IAppEventDispatcher.hpp"
+#include "core/model/resolutionmatcher/IResolutionMatcher.hpp"
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
+#include "game/menus/view/types/level1/animations/AnimationEnterOnWheel.hpp"
 #include "game/menus/view/types/level1/cannon/CannonManager.hpp"
+#include "game/menus/view/types/level1/circle/CompoundCenter.hpp"
+#include "game/menus/view/types/level1/graph/GraphManager.hpp"
 #include "game/menus/view/types/level1/interaction/InteractionManager.hpp"
 #include "game/menus/view/types/level1/missile/MissileViewFactory.hpp"
+#include "game/menus/view/types/level1/mistakes/MistakesManager.hpp"
+#include "game/menus/view/types/level1/out/OutChecker.hpp"
+#include "game/menus/view/types/level1/score/ScoreManager.hpp"
 #include "game/menus/view/types/level1/tutorial/ITutorialLevel.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
 
@@ -92,9 +99,13 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
         placeholder("IAnimationRainbow", "AnimationRainbow", Lifetime::Single),
         single<IMissileViewFactory>("IMissileViewFactory", "MissileViewFactory",
                                     [](Injector&) { return std::make_shared<MissileViewFactory>(); }),
-        placeholder("IGraphManager", "GraphManager", Lifetime::Single),
-        placeholder("IMistakesManager", "MistakesManager", Lifetime::Single),
-        placeholder("IScoreManager", "ScoreManager", Lifetime::Single),
+        single<IGraphManager>("IGraphManager", "GraphManager",
+                              [](Injector&) { return std::make_shared<GraphManager>(); }),
+        single<IMistakesManager>("IMistakesManager", "MistakesManager",
+                                 [](Injector&) { return std::make_shared<MistakesManager>(); }),
+        single<IScoreManager>(
+            "IScoreManager", "ScoreManager",
+            [](Injector& injector) { return std::make_shared<ScoreManager>(injector.get<ISoundManagerMenus>()); }),
         single<ICannonManager>("ICannonManager", "CannonManager",
                                [](Injector&) { return std::make_shared<CannonManager>(); }),
         placeholder("IAchievementUnlockedManager", "AchievementUnlockedManager", Lifetime::Single),
@@ -108,9 +119,21 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
             }),
         placeholder("IMissileTailAnimation", "MissileTailAnimation", Lifetime::Single),
         placeholder("IMissileDyingAnimation", "MissileDyingAnimation", Lifetime::Single),
-        placeholder("IAnimationEnterOnWheel", "AnimationEnterOnWheel", Lifetime::Single),
-        placeholder("ICompoundCenter", "CompoundCenter", Lifetime::PerInjection),
-        placeholder("IOutChecker", "OutChecker", Lifetime::Single),
+        single<IAnimationEnterOnWheel>("IAnimationEnterOnWheel", "AnimationEnterOnWheel",
+                                       [](Injector& injector) {
+                                           return std::make_shared<AnimationEnterOnWheel>(
+                                               injector.get<IMissileViewFactory>(), injector.get<IInteractionManager>());
+                                       }),
+        perInjection<ICompoundCenter>("ICompoundCenter", "CompoundCenter",
+                                      [](Injector& injector) {
+                                          return std::make_shared<CompoundCenter>(
+                                              injector.get<IGraphManager>(), injector.get<IResolutionMatcher>(),
+                                              injector.get<IMissileViewFactory>(),
+                                              injector.get<IAnimationEnterOnWheel>());
+                                      }),
+        single<IOutChecker>("IOutChecker", "OutChecker", [](Injector& injector) {
+            return std::make_shared<OutChecker>(injector.get<IMissileViewFactory>());
+        }),
         placeholder("ITutorialLevel", "TutorialLevel", Lifetime::Single),
         single<IAppCommandMap>(
             "IAppCommandMap", "AppCommandMap",

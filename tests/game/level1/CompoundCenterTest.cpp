@@ -8,6 +8,7 @@
 
 #include "FakeMissile.hpp"
 #include "LoggingFixture.hpp"
+#include "PlayFakes.hpp"
 #include "game/menus/view/types/level1/circle/CirclePacker.hpp"
 #include "game/menus/view/types/level1/graph/GraphManager.hpp"
 #include "game/menus/view/types/level1/missile/MissileTypeCreator.hpp"
@@ -40,7 +41,8 @@ protected:
     }
     void build(const std::map<int, int32_t>& typesBySite) {
         graph = std::make_shared<GraphManager>();
-        cluster = std::make_unique<CompoundCenter>(graph, S, R);
+        cluster = std::make_unique<CompoundCenter>(graph, std::make_shared<test::FixedScale>(S),
+                                                   std::make_shared<test::FixedRadiusPool>(R), nullptr);
         MissileList marbles{test::makeMissile(MissileType::CENTER, C)};
         graph->init(marbles[0], R);
         bySite.clear();

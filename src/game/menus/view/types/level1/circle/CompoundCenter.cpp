@@ -22,23 +22,27 @@ namespace {
 using platform::Point;
 
 constexpr double DEGREES = 180 / std::numbers::pi;
-
-double easeOut(double ratio) {
-    const double inverse = ratio - 1;
-    return inverse * inverse * inverse + 1;
-}
+constexpr const char* ROTATION_PROGRESS = "rotationProgress";
 
 std::string pointText(Point p) { return "(x=" + numberToText(p.x) + ", y=" + numberToText(p.y) + ")"; }
 
 }  // namespace
 
-CompoundCenter::CompoundCenter(std::shared_ptr<IGraphManager> graphManager, double scaleXY, double missileRadius)
+CompoundCenter::CompoundCenter(std::shared_ptr<IGraphManager> graphManager,
+                               std::shared_ptr<IResolutionMatcher> resolutionMatcher,
+                               std::shared_ptr<IMissileViewFactory> missileViewFactory,
+                               std::shared_ptr<IAnimationEnterOnWheel> animationEnterOnWheel)
     : _graphManager(std::move(graphManager)),
-      _scaleXY(scaleXY),
-      _missileRadius(missileRadius),
-      _logger(LoggerFactory::getLoggerOfClassFromInstance(*this)) {}
+      _resolutionMatcher(std::move(resolutionMatcher)),
+      _missileViewFactory(std::move(missileViewFactory)),
+      _animationEnterOnWheel(std::move(animationEnterOnWheel)),
+      _logger(LoggerFactory::getLoggerOfClassFromInstance(*this)),
+      _rotationTween(std::make_shared<platform::Tween>(_rotation, 0)) {
+    _rotation->define(ROTATION_PROGRESS, rotationProgress);
+}
 
 void CompoundCenter::init(const std::vector<Point>& points, const MissileList& missiles) {
+    _missileRadius = _missileViewFactory->missileRadius();
     _missiles = missiles;
     _compound = std::make_unique<platform::PhysicsCompound>();
     _centerPos = points.at(0);
@@ -56,29 +60,24 @@ void CompoundCenter::addBodyToPhysicsCompound(platform::PhysicsCompound& compoun
     compound.attach(body);
 }
 
+double CompoundCenter::makeMissilesEnterAnim() {
+    // Only the images fly in; the bodies already sit on their sites.
+    return _animationEnterOnWheel->start(_missiles, _clock);
+}
+
 void CompoundCenter::initialRotate() { rotateBy(MathHelpers::randomNumber(180, 270), INITIAL_DELAY); }
 
 void CompoundCenter::stopRotation() { rotateBy(0); }
 
 void CompoundCenter::rotateBy(double angleInDegrees, double delay) {
-    _rotationTween.reset();
+    _clock.remove(_rotationTween);
     rotationProgress = 0;
     _lastRotationProgress = 0;
+    // A turn of nothing only stops the one in progress.
     if (angleInDegrees == 0 || !std::isfinite(angleInDegrees)) return;
-    _rotationTween = Turn{angleInDegrees, std::abs(angleInDegrees) / DEGREES_PER_SECOND, delay, 0};
-}
-
-void CompoundCenter::advanceTime(double time) {
-    if (!_rotationTween) return;
-    Turn& turn = *_rotationTween;
-    turn.elapsed += time;
-    const double running = turn.elapsed - turn.delay;
-    if (running < 0) return;
-    const double ratio = std::min(1.0, running / turn.duration);
-    rotationProgress = ratio >= 1 ? turn.target : turn.target * easeOut(ratio);
-    const bool done = ratio >= 1;
-    onRotationStep();
-    if (done) _rotationTween.reset();
+    _rotationTween->reset(_rotation, std::abs(angleInDegrees) / DEGREES_PER_SECOND, ROTATION_TRANSITION);
+    _rotationTween->animate(ROTATION_PROGRESS, angleInDegrees).setDelay(delay).onUpdate([this] { onRotationStep(); });
+    _clock.add(_rotationTween);
 }
 
 void CompoundCenter::onRotationStep() {
@@ -204,6 +203,7 @@ void CompoundCenter::removeMissilesFromPhysics(const MissileList& toRemove) {
         }
         _logger->debug("removeMissilesFromPhysics " + names);
     }
+    const double scaleXY = _resolutionMatcher->scaleXY();
     for (size_t k = 0; k < toRemove.size(); ++k) {
         const MissilePtr& missile = toRemove[k];
         std::erase(_missiles, missile);
@@ -216,12 +216,12 @@ void CompoundCenter::removeMissilesFromPhysics(const MissileList& toRemove) {
         missile->view().setAlpha(1);
         const double x = k % 2 == 0 ? MathHelpers::randomNumber(150, 250) : MathHelpers::randomNumber(-250, -150);
         const double y = MathHelpers::randomNumber(-250, -150);
-        body.setVelocity({_scaleXY * x, _scaleXY * y});
+        body.setVelocity({scaleXY * x, scaleXY * y});
     }
 }
 
 void CompoundCenter::destroy() {
-    _rotationTween.reset();
+    _clock.purge();
     if (_compound && _compound->world()) _compound->world()->remove(*_compound);
     _compound.reset();
     _missiles.clear();

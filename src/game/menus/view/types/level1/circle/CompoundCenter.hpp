@@ -1,13 +1,18 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <string>
 
+#include "core/model/resolutionmatcher/IResolutionMatcher.hpp"
+#include "game/menus/view/types/level1/animations/IAnimationEnterOnWheel.hpp"
 #include "game/menus/view/types/level1/circle/CompoundData.hpp"
 #include "game/menus/view/types/level1/circle/ICompoundCenter.hpp"
 #include "game/menus/view/types/level1/graph/IGraphManager.hpp"
 #include "game/menus/view/types/level1/physics/PhysicsObjectBase.hpp"
+#include "game/menus/view/types/level1/missile/IMissileViewFactory.hpp"
 #include "loggers/ILogger.hpp"
+#include "platform/animation/AnimationClock.hpp"
+#include "platform/animation/PropertyTarget.hpp"
 
 namespace quintavo {
 
@@ -23,12 +28,15 @@ public:
     static constexpr double DEGREES_PER_SECOND = 100;
     static constexpr double SPIN_FACTOR = 300;
     static constexpr double INITIAL_DELAY = 0.05;
+    inline static const std::string ROTATION_TRANSITION = "easeOut";
 
-    // Placeholder wiring until the context, the resolution matcher and the marble pool exist: the
-    // graph, scaleXY and the marble radius r come in here.
-    CompoundCenter(std::shared_ptr<IGraphManager> graphManager, double scaleXY, double missileRadius);
+    // scaleXY comes from the resolution matcher, the marble radius r from the marble pool.
+    CompoundCenter(std::shared_ptr<IGraphManager> graphManager, std::shared_ptr<IResolutionMatcher> resolutionMatcher,
+                   std::shared_ptr<IMissileViewFactory> missileViewFactory,
+                   std::shared_ptr<IAnimationEnterOnWheel> animationEnterOnWheel);
 
     void init(const std::vector<platform::Point>& points, const MissileList& missiles) override;
+    double makeMissilesEnterAnim() override;
     void initialRotate() override;
     void stopRotation() override;
     const ICompoundData& onMissileHit(const MissilePtr& movingMissile, const MissilePtr& hittedMissile,
@@ -37,8 +45,8 @@ public:
     platform::PhysicsCompound& compound() override { return *_compound; }
     bool isEmpty() const override { return _missiles.size() <= 1; }
     const MissileList& missiles() const override { return _missiles; }
-    void advanceTime(double time) override;
-    // Stops turning, takes the compound out of its world and drops the references.
+    void advanceTime(double time) override { _clock.advanceTime(time); }
+    // Purges the clock, takes the compound out of its world and drops the references.
     void destroy() override;
 
     // Turns the cluster by an angle over |angle| / 100 s, easing out; a positive angle turns it
@@ -51,15 +59,6 @@ public:
     platform::Point centerPos() const { return _centerPos; }
 
 private:
-    // Placeholder for a tween on the cluster's animation clock until the shared clock lands:
-    // rotationProgress from 0 to the target with the "easeOut" transition, after a delay.
-    struct Turn {
-        double target = 0;
-        double duration = 0;
-        double delay = 0;
-        double elapsed = 0;
-    };
-
     static void addBodyToPhysicsCompound(platform::PhysicsCompound& compound, platform::PhysicsBody& body);
     void spin(const MissilePtr& movingMissile);
     void findBestSpotAndSetPosition(const MissilePtr& movingMissile);
@@ -67,8 +66,10 @@ private:
     void remakeColourSet();
 
     std::shared_ptr<IGraphManager> _graphManager;
-    double _scaleXY;
-    double _missileRadius;
+    std::shared_ptr<IResolutionMatcher> _resolutionMatcher;
+    std::shared_ptr<IMissileViewFactory> _missileViewFactory;
+    std::shared_ptr<IAnimationEnterOnWheel> _animationEnterOnWheel;
+    double _missileRadius = 0;  // r, fixed by init
     std::shared_ptr<ILogger> _logger;
     std::unique_ptr<platform::PhysicsCompound> _compound;
     MissileList _missiles;
@@ -77,7 +78,10 @@ private:
     double _minDistToCheckNearMissiles = 0;
     double _lastRotationProgress = 0;
     double _totalRotationInRadians = 0;
-    std::optional<Turn> _rotationTween;
+    platform::AnimationClock _clock;
+    // The turn's tween target, rotationProgress; the one turning tween is reused for every turn.
+    std::shared_ptr<platform::PropertyTarget> _rotation = std::make_shared<platform::PropertyTarget>();
+    std::shared_ptr<platform::Tween> _rotationTween;
     CompoundData _data;
 };
 

@@ -1,18 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "game/menus/view/types/level1/missile/IMissileImage.hpp"
-#include "platform/animation/ITweenTarget.hpp"
 #include "platform/display/Image.hpp"
 
 namespace quintavo {
 
-// A marble's image: a display-tree image whose position, scale, alpha and rotation tweens can
-// animate by name.
-class MissileImage final : public platform::Image, public IMissileImage, public platform::ITweenTarget {
+// A marble's image: a display-tree image, which tweens animate by its display properties.
+class MissileImage final : public platform::Image, public IMissileImage {
 public:
     // Throws std::invalid_argument for a null texture.
     static std::shared_ptr<MissileImage> create(std::shared_ptr<platform::Texture> texture) {
@@ -26,8 +22,6 @@ public:
     void setAlpha(double alpha) override { DisplayObject::setAlpha(static_cast<float>(alpha)); }
     std::shared_ptr<platform::Image> displayObject() override;
     std::shared_ptr<platform::ITweenTarget> tweenTarget() override;
-
-    std::optional<platform::TweenProperty> tweenProperty(std::string_view name) override;
 
 private:
     explicit MissileImage(std::shared_ptr<platform::Texture> texture) : Image(std::move(texture)) {}

@@ -4,23 +4,23 @@
 
 #include <pugixml.hpp>
 
-#include "game/menus/view/types/level1/mistakes/IMistakesClipView.hpp"
 #include "interfaces/IDestroyable.hpp"
+#include "platform/animation/IAdvanceable.hpp"
+#include "platform/display/MovieClip.hpp"
 
 namespace quintavo {
 
 // The mistakes counter: it fills up with each mistake and tells the wave when the penalty is due.
-// advanceTime stands for the animation clock's advance.
-class IMistakesManager : public IDestroyable {
+// Advanced by the wave's clock.
+class IMistakesManager : public IDestroyable, public platform::IAdvanceable {
 public:
-    // The layout file's `mistakes` element: maxMistakes and the clip's animations.
-    virtual void init(std::shared_ptr<IMistakesClipView> clip, const pugi::xml_node& mistakes) = 0;
+    // The HUD's frame clip and the layout file's `mistakes` element: maxMistakes and the clip's animations.
+    virtual void init(std::shared_ptr<platform::MovieClip> clip, const pugi::xml_node& mistakes) = 0;
     // Counts one mistake; the seconds of the clip animation it started, or 0.
     virtual double add() = 0;
     // Empties the counter; the seconds of its clip animation.
     virtual double playResetAnim() = 0;
     virtual bool maxMistakesReached() const = 0;
-    virtual void advanceTime(double time) = 0;
 };
 
 }  // namespace quintavo

@@ -1,24 +1,35 @@
 #include "game/menus/view/types/level1/mistakes/MistakesManager.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "loggers/LoggerFactory.hpp"
 
 namespace quintavo {
 
-MistakesManager::MistakesManager() : _logger(LoggerFactory::getLoggerOfClassFromInstance(*this)) {}
+namespace {
+constexpr const char* CURRENT_FRAME = "currentFrame";
+}  // namespace
 
-void MistakesManager::init(std::shared_ptr<IMistakesClipView> clip, const pugi::xml_node& mistakes) {
+MistakesManager::MistakesManager() : _logger(LoggerFactory::getLoggerOfClassFromInstance(*this)) {
+    _frame->define(CURRENT_FRAME, [this] { return _clip ? _clip->currentFrame() : 0.0; },
+                   [this](double frame) { showFrame(frame); });
+}
+
+void MistakesManager::init(std::shared_ptr<platform::MovieClip> clip, const pugi::xml_node& mistakes) {
+    // An animation left over from the previous game would otherwise go on playing on the new clip.
+    _clock.purge();
     _clip = std::move(clip);
     _clip->setTouchable(false);
-    const double frameRate = _clip->frameRate();
+    const double frameRate = _clip->fps();
     _anims.clear();
     for (const auto& anim : mistakes.child("anims").children("anim")) {
         MistakeAnimVO vo;
         vo.ID = anim.attribute("id").as_string();
         vo.startFrame = anim.attribute("startFrame").as_int(0);
         vo.endFrame = anim.attribute("endFrame").as_int(0);
-        vo.duration = frameRate > 0 ? std::abs(vo.endFrame - vo.startFrame) / frameRate : 0;
+        vo.duration = std::abs(vo.endFrame - vo.startFrame) / frameRate;
         _anims[vo.ID] = vo;  // a later id replaces an earlier one
     }
     _numMistakes = 0;
@@ -26,7 +37,7 @@ void MistakesManager::init(std::shared_ptr<IMistakesClipView> clip, const pugi::
     _maxMistakesReached = false;
     const auto prepare = _anims.find(MistakeAnimVO::ID_PREPARE);
     if (prepare != _anims.end()) {
-        _clip->showFrame(prepare->second.endFrame);
+        showFrame(prepare->second.endFrame);
     } else {
         _logger->warning("no clip animation " + std::string(MistakeAnimVO::ID_PREPARE));
     }
@@ -47,23 +58,26 @@ double MistakesManager::playResetAnim() {
 
 double MistakesManager::playAnim(const std::string& id) {
     if (!_clip) return 0;
-    _clip->stopAll();
+    _clock.purge();
     const auto found = _anims.find(id);
     if (found == _anims.end()) {
         _logger->warning("no clip animation " + id);
         return 0;
     }
     const MistakeAnimVO& vo = found->second;
-    _clip->playFrames(vo.startFrame, vo.endFrame, vo.duration);
+    showFrame(vo.startFrame);
+    _clock.tween(_frame, vo.duration)->animate(CURRENT_FRAME, vo.endFrame);
     return vo.duration;
 }
 
-void MistakesManager::advanceTime(double time) {
-    if (_clip) _clip->advance(time);
+void MistakesManager::showFrame(double frame) {
+    if (!_clip) return;
+    const double whole = std::clamp(std::trunc(frame), 0.0, static_cast<double>(_clip->numFrames() - 1));
+    _clip->setCurrentFrame(static_cast<int>(whole));
 }
 
 void MistakesManager::destroy() {
-    if (_clip) _clip->stopAll();
+    _clock.purge();
     _clip.reset();
     _anims.clear();
 }

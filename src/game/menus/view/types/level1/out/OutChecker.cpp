@@ -4,17 +4,22 @@
 
 namespace quintavo {
 
-OutChecker::OutChecker(double missileRadius) : _missileRadius(missileRadius) {}
+namespace {
+constexpr int ENDLESS = 0;
+}  // namespace
+
+OutChecker::OutChecker(std::shared_ptr<IMissileViewFactory> missileViewFactory)
+    : _missileViewFactory(std::move(missileViewFactory)) {}
 
 void OutChecker::init(platform::Point centerPt, double safeRadius, const platform::Rectangle& playField,
-                      std::shared_ptr<IOutCheckerView> warning) {
+                      std::shared_ptr<platform::DisplayObject> warning) {
     _center = centerPt;
     _safeRadius = safeRadius;
-    const double r = _missileRadius;
+    const double r = _missileViewFactory->missileRadius();
     _field = {playField.x + r, playField.y + r, playField.width - 2 * r, playField.height - 2 * r};
-    _view = std::move(warning);
-    if (_view) _view->hideWarning();
-    _blinking = false;
+    if (_warning) _clock.removeTweens(_warning);
+    _warning = std::move(warning);
+    hideWarning();
     _alertDistance = safeRadius - r;
     _gameOverDistance = safeRadius + r;
 }
@@ -28,7 +33,7 @@ void OutChecker::feed(const MissileList& missiles) {
     for (const auto& missile : *_missiles) {
         const double d = distanceOf(*missile);
         if (d < _alertDistance) continue;
-        if (_view) _view->glow(*missile);
+        glow(missile);
         _maxDistance = std::max(_maxDistance, d);
         _outer.push_back(missile);
         // One feed puts at most one marble on the margin: the first in list order.
@@ -37,21 +42,17 @@ void OutChecker::feed(const MissileList& missiles) {
             _hit = true;
         }
     }
-    if (!_view) return;
     if (_maxDistance >= _gameOverDistance && !_hit) {
-        if (!_blinking) _view->blinkWarning();
-        _blinking = true;
+        blinkWarning();
     } else if (_maxDistance >= _gameOverDistance) {
-        _view->showWarning();
-        _blinking = false;
+        showWarning();
     } else {
-        _view->hideWarning();
-        _blinking = false;
+        hideWarning();
     }
 }
 
 void OutChecker::advanceTime(double time) {
-    if (_view) _view->advance(time);
+    _clock.advanceTime(time);
     if (!_checking || !_missiles) return;
     _hit = false;
     if (_maxDistance >= _gameOverDistance) {
@@ -63,28 +64,27 @@ void OutChecker::advanceTime(double time) {
             }
         }
     }
-    if (_hit && _view) {
-        _view->showWarning();
-        _blinking = false;
-    }
+    if (_hit) showWarning();
 }
 
 void OutChecker::playWrongAnim() {
     stopGlows();
     _checking = false;
-    if (!_missiles || !_view) return;
+    if (!_missiles) return;
     for (const auto& missile : *_missiles) {
         const bool onMargin = std::find(_onMargin.begin(), _onMargin.end(), missile) != _onMargin.end();
+        const auto tween = tweenImage(missile, LOST_DURATION);
+        if (!tween) continue;
         if (onMargin) {
-            _view->pulse(*missile);
+            tween->scaleTo(LOST_PULSE_SCALE).setReverse(true).setRepeatCount(ENDLESS);
         } else {
-            _view->fade(*missile);
+            tween->fadeTo(LOST_FADE_ALPHA);
         }
     }
 }
 
 void OutChecker::destroy() {
-    if (_view) _view->stopAll();
+    _clock.purge();
     _blinking = false;
     _missiles.reset();
     _outer.clear();
@@ -105,12 +105,48 @@ void OutChecker::putOnMargin(const MissilePtr& missile) {
     if (std::find(_onMargin.begin(), _onMargin.end(), missile) == _onMargin.end()) _onMargin.push_back(missile);
 }
 
-void OutChecker::stopGlows() {
-    if (!_view) return;
-    if (_missiles) {
-        for (const auto& missile : *_missiles) _view->stopGlow(*missile);
+std::shared_ptr<platform::Tween> OutChecker::tweenImage(const MissilePtr& missile, double time) {
+    auto target = missile->view().tweenTarget();
+    return target ? _clock.tween(std::move(target), time) : nullptr;
+}
+
+void OutChecker::glow(const MissilePtr& missile) {
+    stopGlow(missile);
+    if (const auto tween = tweenImage(missile, GLOW_DURATION)) {
+        tween->fadeTo(GLOW_ALPHA).setReverse(true).setRepeatCount(ENDLESS);
     }
-    for (const auto& missile : _outer) _view->stopGlow(*missile);
+}
+
+void OutChecker::stopGlow(const MissilePtr& missile) {
+    if (const auto target = missile->view().tweenTarget()) _clock.removeTweens(target);
+    missile->view().setAlpha(1);
+}
+
+void OutChecker::stopGlows() {
+    if (_missiles) {
+        for (const auto& missile : *_missiles) stopGlow(missile);
+    }
+    for (const auto& missile : _outer) stopGlow(missile);
+}
+
+void OutChecker::blinkWarning() {
+    if (!_warning || _blinking) return;
+    _blinking = true;
+    _warning->setVisible(true);
+    _warning->setAlpha(static_cast<float>(BLINK_START_ALPHA));
+    _clock.tween(_warning, BLINK_DURATION)->fadeTo(1).setReverse(true).setRepeatCount(ENDLESS);
+}
+
+void OutChecker::showWarning() { stopBlink(true); }
+
+void OutChecker::hideWarning() { stopBlink(false); }
+
+void OutChecker::stopBlink(bool shown) {
+    _blinking = false;
+    if (!_warning) return;
+    _clock.removeTweens(_warning);
+    _warning->setVisible(shown);
+    _warning->setAlpha(shown ? 1.0f : 0.0f);
 }
 
 }  // namespace quintavo
