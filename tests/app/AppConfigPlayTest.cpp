@@ -3,35 +3,19 @@
 #include "AppConfig.hpp"
 #include "AppConsts.hpp"
 #include "core/model/resolutionmatcher/ResolutionMatcher.hpp"
-#include "game/menus/model/soundmanager/SoundManagerMenus.hpp"
 #include "game/menus/view/types/level1/animations/IAnimationEnterOnWheel.hpp"
 #include "game/menus/view/types/level1/circle/ICompoundCenter.hpp"
 #include "game/menus/view/types/level1/graph/IGraphManager.hpp"
 #include "game/menus/view/types/level1/mistakes/IMistakesManager.hpp"
 #include "game/menus/view/types/level1/out/IOutChecker.hpp"
 #include "game/menus/view/types/level1/score/IScoreManager.hpp"
-#include "game/menus/view/types/level1/tutorial/ITutorialLevel.hpp"
 #include "support/RecordedLogging.hpp"
+#include "support/play/FakeSoundManagerMenus.hpp"
+#include "support/play/FakeTutorialLevel.hpp"
 #include "support/TraceCapture.hpp"
 
 namespace quintavo {
 namespace {
-
-class NoTutorial final : public ITutorialLevel {
-public:
-    void init(std::shared_ptr<platform::DisplayObjectContainer>, const pugi::xml_node&,
-              const platform::Rectangle&) override {}
-    bool onRoundStart(std::function<void()>) override { return false; }
-    void onMissileSwitch() override {}
-    bool onPowerAppear(std::function<void(double, double)>, int32_t, double, double) override { return false; }
-    void onPowerUsed(int32_t) override {}
-    void onMissileShot(int32_t) override {}
-    bool onMissileOnCannon(int32_t) override { return false; }
-    void onMiss() override {}
-    bool firstIsDone() const override { return true; }
-    void destroy() override {}
-    void advanceTime(double) override {}
-};
 
 // The play's judges and cluster as the context makes them, with the services whose rows are still
 // to come stood in for.
@@ -42,8 +26,8 @@ protected:
         context->initialize();
         auto& injector = context->injector();
         injector.mapValue<IResolutionMatcher>(std::make_shared<ResolutionMatcher>(480, 800));
-        injector.mapValue<ISoundManagerMenus>(std::make_shared<SoundManagerMenus>());
-        injector.mapValue<ITutorialLevel>(std::make_shared<NoTutorial>());
+        injector.mapValue<ISoundManagerMenus>(std::make_shared<test::FakeSoundManagerMenus>());
+        injector.mapValue<ITutorialLevel>(std::make_shared<test::FakeTutorialLevel>());
     }
     void TearDown() override {
         AppConsts::context.reset();

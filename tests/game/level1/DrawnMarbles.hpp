@@ -4,16 +4,16 @@
 
 #include "game/menus/view/types/level1/missile/MissileType.hpp"
 #include "game/menus/view/types/level1/missile/MissileViewFactory.hpp"
-#include "platform/display/DisplayScene.hpp"
+#include "support/play/MarbleArt.hpp"
 
 namespace quintavo::test {
 
-// Real marbles with display-tree images, from the real pool over a texture 50 pixels wide: r = 15.
+// Real marbles with display-tree images, from the real pool over marble art 50 pixels wide: r = 15.
 class DrawnMarbles {
 public:
     static constexpr double RADIUS = 15;
 
-    DrawnMarbles() { pool->init({scene.solidTexture(50, 50, 0xFFFF0000u)}); }
+    DrawnMarbles() { pool->init(art.textures()); }
 
     // A marble whose body and image stand at the point.
     MissilePtr at(int32_t type, platform::Point position) {
@@ -23,7 +23,7 @@ public:
         return marble;
     }
 
-    platform::test::DisplayScene scene{4, 4};
+    MarbleArt art;
     std::shared_ptr<MissileViewFactory> pool = std::make_shared<MissileViewFactory>();
 };
 

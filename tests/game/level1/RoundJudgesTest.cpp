@@ -4,11 +4,11 @@
 
 #include "LoggingFixture.hpp"
 #include "platform/display/DisplayScene.hpp"
-#include "PlayFakes.hpp"
 #include "game/menus/view/types/level1/mistakes/MistakesManager.hpp"
 #include "game/menus/view/types/level1/score/ScoreManager.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/TextField.hpp"
+#include "support/play/FakeSoundManagerMenus.hpp"
 
 namespace quintavo {
 namespace {
@@ -103,7 +103,7 @@ protected:
         text->setPosition(100, 50);
         text->setPivotX(8);
     }
-    std::shared_ptr<test::RecordingSounds> sounds = std::make_shared<test::RecordingSounds>();
+    std::shared_ptr<test::FakeSoundManagerMenus> sounds = std::make_shared<test::FakeSoundManagerMenus>();
     ScoreManager score{sounds};
     std::shared_ptr<platform::TextField> text = platform::TextField::create(80, 27, "777");
 };
