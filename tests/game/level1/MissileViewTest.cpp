@@ -413,7 +413,9 @@ TEST_F(MarbleContacts, EachKindOfMarbleHearsOnlyWhatConcernsIt) {
         {"shot on the cluster", false, true, false, {"cluster"}, filter(7, 7)},
         {"penalty marble on the cluster", true, true, false, {"cluster"}, filter(7, 7)},
         {"penalty marble on a wall", true, false, true, {}, filter(7, 3)},
-        {"shot on a flying marble", false, false, false, {}, filter(7, 2)},
+        // Knocked back, it must still meet the top wall on its way up.
+        {"shot on a flying marble", false, false, false, {}, filter(7, 7)},
+        {"penalty marble on a flying marble", true, false, false, {}, filter(7, 3)},
     };
     for (const auto& c : cases) {
         heard.clear();
