@@ -433,6 +433,22 @@ TEST_F(MarbleContacts, EachKindOfMarbleHearsOnlyWhatConcernsIt) {
     }
 }
 
+// The step goes on after a contact begins: a fast turn of the cluster can push the shot far away
+// before the contact is handed over.
+TEST_F(MarbleContacts, AShotLandsWhereItTouchedTheClusterNotWhereTheStepLeftIt) {
+    const auto shot = get(MissileType::NORMAL_RED);
+    Point landedAt;
+    shot->addEventListener(MissileViewEvent::HIT_OTHER_MISSILE,
+                           [&landedAt](const MissileEvent& event) { landedAt = event.target->body().position(); });
+    shot->body().setPosition({240, 540});
+    shot->handleBeginContact({&clusterMarble->body(), &shot->body(), {240, 460}, {241, 483}, 0, 0});
+    EXPECT_EQ(landedAt, (Point{241, 483}));
+    // The shot joined the cluster; the cluster marble then hears the same contact and stays put.
+    compound->attach(shot->body());
+    clusterMarble->handleBeginContact({&clusterMarble->body(), &shot->body(), {200, 400}, {241, 483}, 0, 0});
+    EXPECT_EQ(clusterMarble->body().position(), (Point{240, 460}));
+}
+
 TEST_F(MarbleContacts, AListenerMayHandTheMarbleBackDuringItsEvent) {
     auto shot = get(MissileType::NORMAL_RED);
     int later = 0;
