@@ -123,9 +123,7 @@ public:
         rig.newGame();
         ++totals.games;
         RoundData::level = firstLevel - 1;
-        rig.makeWave();
-        ++totals.waves;
-        totals.highestLevel = std::max(totals.highestLevel, RoundData::level);
+        makeWave();
         _nextWaveIn.reset();
         _gameOverIn.reset();
         size_t shotsThisGame = 0;
@@ -140,9 +138,7 @@ public:
             }
             if (_nextWaveIn && (*_nextWaveIn -= FRAME) <= 0) {
                 _nextWaveIn.reset();
-                rig.makeWave();
-                ++totals.waves;
-                totals.highestLevel = std::max(totals.highestLevel, RoundData::level);
+                makeWave();
             }
             if (rig.round->isMistake() && !penaltySeen) ++totals.penalties;
             penaltySeen = rig.round->isMistake();
@@ -154,23 +150,15 @@ public:
                     continue;
                 }
                 flying = -1;
-                const std::string broken = brokenRule(rig);
-                ASSERT_EQ(broken, "") << "after shot " << totals.shots << " (seed " << seed << ")";
-                trace.push_back(std::to_string(RoundData::level) + " " + std::to_string(rig.score->score()) + " " +
-                                std::to_string(rig.cluster->missiles().size()) + " " +
-                                std::to_string(rig.mistakes->numMistakes()));
+                ASSERT_EQ(brokenRule(rig), "") << "after shot " << totals.shots << " (seed " << seed << ")";
+                traceResolvedShot();
                 if (shotsThisGame >= shotBudget) return;
             }
             if (_nextWaveIn || _gameOverIn) continue;
             ASSERT_FALSE(rig.round->currentMovingMissile()) << "a marble flies that the bot did not fire";
             if (!bot.play()) {
                 waiting += FRAME;
-                ASSERT_LT(waiting, READY_TIME_LIMIT)
-                    << "the cannon stays closed (seed " << seed << ") canShoot " << rig.cannon->canShoot() << " loaded "
-                    << (rig.queue->missileToShot() != nullptr) << " flying " << (rig.round->currentMovingMissile() != nullptr)
-                    << " penalty " << rig.round->isMistake() << " pending " << rig.round->mistakeMissiles().size()
-                    << " lost " << rig.round->isLost() << " cleared " << rig.round->isCleared() << " level "
-                    << RoundData::level;
+                ASSERT_LT(waiting, READY_TIME_LIMIT) << "the cannon stays closed (seed " << seed << ")";
                 continue;
             }
             waiting = 0;
@@ -189,6 +177,24 @@ public:
     std::vector<std::string> trace;
 
 private:
+    void makeWave() {
+        rig.makeWave();
+        ++totals.waves;
+        totals.highestLevel = std::max(totals.highestLevel, RoundData::level);
+    }
+    // The wave index, the score, the cluster's size, the mistakes and what the shot removed, as
+    // the achievement rules heard it.
+    void traceResolvedShot() {
+        std::string removed = "-";
+        if (!rig.popup->reports.empty() && rig.popup->reports.back().missileClearedTypes) {
+            removed.clear();
+            for (const int32_t type : *rig.popup->reports.back().missileClearedTypes) removed += std::to_string(type) + ",";
+        }
+        trace.push_back(std::to_string(RoundData::level) + " " + std::to_string(rig.score->score()) + " " +
+                        std::to_string(rig.cluster->missiles().size()) + " " +
+                        std::to_string(rig.mistakes->numMistakes()) + " " + removed);
+    }
+
     std::optional<double> _nextWaveIn;
     std::optional<double> _gameOverIn;
 };

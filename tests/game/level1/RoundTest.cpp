@@ -16,6 +16,7 @@
 #include "game/menus/view/types/level1/round/RoundData.hpp"
 #include "game/menus/view/types/level1/round/RoundEventType.hpp"
 #include "platform/display/QuadBatch.hpp"
+#include "platform/injector/Injector.hpp"
 #include "support/play/WaveRig.hpp"
 
 namespace quintavo {
@@ -194,6 +195,45 @@ TEST_F(RoundTest, AMissingPartIsRefused) {
     auto parts = rig->parts(cluster);
     parts.outChecker = nullptr;
     EXPECT_THROW(std::make_shared<Round>(parts), KelvornError);
+}
+
+// The game screen makes each wave through the context's injector; the frame clock is the app's.
+TEST_F(RoundTest, TheInjectorGivesEachWaveItsOwnClusterAndTheAppsFrameClock) {
+    platform::Injector injector;
+    const Round::Parts parts = rig->parts(nullptr);
+    injector.mapValue<IMissileViewFactory>(parts.missileViewFactory);
+    injector.mapValue<IGraphManager>(parts.graphManager);
+    injector.mapValue<ICannonManager>(parts.cannonManager);
+    injector.mapValue<IInteractionManager>(parts.interactionManager);
+    injector.mapValue<IScoreManager>(parts.scoreManager);
+    injector.mapValue<IMistakesManager>(parts.mistakesManager);
+    injector.mapValue<IOutChecker>(parts.outChecker);
+    injector.mapValue<IMissileTailAnimation>(parts.missileTailAnimation);
+    injector.mapValue<IMissileDyingAnimation>(parts.missileDyingAnimation);
+    injector.mapValue<IAnimationBomb>(parts.animationBomb);
+    injector.mapValue<IAnimationRadius>(parts.animationRadius);
+    injector.mapValue<IAnimationRainbow>(parts.animationRainbow);
+    injector.mapValue<ITutorialLevel>(parts.tutorial);
+    injector.mapValue<IAchievementUnlockedManager>(parts.achievementUnlockedManager);
+    injector.mapValue<ISoundManagerMenus>(parts.soundManager);
+    injector.mapValue<IResolutionMatcher>(parts.resolutionMatcher);
+    injector.mapValue<IAppTracker>(parts.appTracker);
+    std::vector<std::shared_ptr<test::ScriptedCluster>> made;
+    injector.mapPerInjection<ICompoundCenter>([&made](platform::Injector&) {
+        made.push_back(std::make_shared<test::ScriptedCluster>());
+        return made.back();
+    });
+
+    const auto first = injector.instantiate<Round>();
+    const auto second = injector.instantiate<Round>();
+    EXPECT_EQ(made.size(), 2u);
+    first->init(rig->view.screen, rig->center, [](const std::string&) {});
+    EXPECT_EQ(made[0]->missiles().size(), 7u);
+    EXPECT_TRUE(made[1]->missiles().empty());
+    first->start();
+    rig->run(0.6);
+    EXPECT_TRUE(first->updatesPhysics()) << "ticked by the app's frame clock";
+    first->destroy();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -373,6 +373,7 @@ void Round::destroy() {
         listening.missile->removeEventListener(MissileViewEvent::HIT_OTHER_MISSILE, listening.clusterHit);
     }
     _listening.clear();
+    _landedThisStep.clear();
     _allMissiles.clear();
     _garbagedMissiles.clear();
     _mistakeMissiles.clear();

@@ -113,8 +113,8 @@ public:
               RoundCallback callback) override;
     void start() override;
     void sleep(bool stopTick) override;
-    // A wave already cleared or lost gets its tick back, never its input: its owner put that to
-    // sleep for good.
+    // Nothing before start. A wave already cleared or lost gets its tick back, never its input:
+    // its owner put that to sleep for good.
     void wakeup(bool startTick) override;
     // Ends the wave for good; its marbles stay with the pool as they are.
     void destroy() override;
