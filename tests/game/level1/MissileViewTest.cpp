@@ -413,7 +413,9 @@ TEST_F(MarbleContacts, EachKindOfMarbleHearsOnlyWhatConcernsIt) {
         {"shot on the cluster", false, true, false, {"cluster"}, filter(7, 7)},
         {"penalty marble on the cluster", true, true, false, {"cluster"}, filter(7, 7)},
         {"penalty marble on a wall", true, false, true, {}, filter(7, 3)},
-        {"shot on a flying marble", false, false, false, {}, filter(7, 2)},
+        // Knocked back, it must still meet the top wall on its way up.
+        {"shot on a flying marble", false, false, false, {}, filter(7, 7)},
+        {"penalty marble on a flying marble", true, false, false, {}, filter(7, 3)},
     };
     for (const auto& c : cases) {
         heard.clear();
@@ -429,6 +431,22 @@ TEST_F(MarbleContacts, EachKindOfMarbleHearsOnlyWhatConcernsIt) {
         pool.returnMissile(marble);
         pool.returnMissile(flying);
     }
+}
+
+// The step goes on after a contact begins: a fast turn of the cluster can push the shot far away
+// before the contact is handed over.
+TEST_F(MarbleContacts, AShotLandsWhereItTouchedTheClusterNotWhereTheStepLeftIt) {
+    const auto shot = get(MissileType::NORMAL_RED);
+    Point landedAt;
+    shot->addEventListener(MissileViewEvent::HIT_OTHER_MISSILE,
+                           [&landedAt](const MissileEvent& event) { landedAt = event.target->body().position(); });
+    shot->body().setPosition({240, 540});
+    shot->handleBeginContact({&clusterMarble->body(), &shot->body(), {240, 460}, {241, 483}, 0, 0});
+    EXPECT_EQ(landedAt, (Point{241, 483}));
+    // The shot joined the cluster; the cluster marble then hears the same contact and stays put.
+    compound->attach(shot->body());
+    clusterMarble->handleBeginContact({&clusterMarble->body(), &shot->body(), {200, 400}, {241, 483}, 0, 0});
+    EXPECT_EQ(clusterMarble->body().position(), (Point{240, 460}));
 }
 
 TEST_F(MarbleContacts, AListenerMayHandTheMarbleBackDuringItsEvent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include <pugixml.hpp>
 
@@ -17,13 +18,15 @@ namespace quintavo::test {
 //   (90 high), and slots (at 0, 430) with left, middle and right, their pivots on screen at
 //   (60, 460), (160, 460) and (260, 460);
 // - cannonHolder (at 0, 20): cannon (pivot on screen D = (160, 80)) holding laser, a clip of two
-//   frames 200 high, so the shooting distance is 150 and the finger line is at y = 179.
+//   frames 200 high, so the shooting distance is 150 and the finger line is at y = 179; a laser of
+//   another height moves both (0.75 and 0.66 x 0.75 of its height). Slots at another height put
+//   their pivots at y = 30 + slotsY.
 class PlayScreen {
 public:
     static constexpr double UP_X = 160, UP_Y = 40, DOWN_X = 160, DOWN_Y = 80;
     static constexpr double SHOOTING_DISTANCE = 150, FINGER_LINE = 179;
 
-    explicit PlayScreen(MarbleArt& art) {
+    explicit PlayScreen(MarbleArt& art, int laserHeight = 200, float slotsY = 430) {
         auto add = [](platform::DisplayObjectContainer& parent, std::shared_ptr<platform::DisplayObject> child,
                       const char* name, float x, float y) {
             child->setName(name);
@@ -44,7 +47,7 @@ public:
         add(*hud, platform::Quad::create(120, 5), "swapWidth", 0, 0);
         add(*hud, platform::Quad::create(5, 90), "swapHeight", 0, 0);
         auto slots = platform::DisplayObjectContainer::create();
-        add(*hud, slots, "slots", 0, 430);
+        add(*hud, slots, "slots", 0, slotsY);
         left = add(*slots, quad(40, 40), "left", 60, 20);
         middle = add(*slots, quad(40, 40), "middle", 160, 20);
         right = add(*slots, quad(40, 40), "right", 260, 20);
@@ -54,10 +57,12 @@ public:
         cannon = platform::DisplayObjectContainer::create();
         add(*holder, cannon, "cannon", 160, 60);
         laser = platform::MovieClip::create(
-            {art.scene.solidTexture(4, 200, 0xFFFFFFFF), art.scene.solidTexture(4, 200, 0xFF888888)});
+            {art.scene.solidTexture(4, laserHeight, 0xFFFFFFFF), art.scene.solidTexture(4, laserHeight, 0xFF888888)});
         add(*cannon, laser, "laser", -2, 0);
 
-        EXPECT_TRUE(document.load_file(QUINTAVO_TEST_FIXTURES "/play/menusLogic.xml"));
+        if (!document.load_file(QUINTAVO_TEST_FIXTURES "/play/menusLogic.xml")) {
+            throw std::runtime_error("PlayScreen: the play's layout fixture cannot be read");
+        }
     }
 
     pugi::xml_node menu(const char* id) const {

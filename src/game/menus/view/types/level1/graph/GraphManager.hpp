@@ -29,6 +29,12 @@ public:
     void destroy() override;
 
     size_t size() const { return _allNodes.size(); }
+    // The marbles of the graph in the order they joined, the centre first.
+    MissileList missiles() const {
+        MissileList all;
+        for (const NodeId id : _allNodes) all.push_back(_graph.value(id));
+        return all;
+    }
 
 private:
     using NodeId = platform::Graph<MissilePtr>::NodeId;

@@ -131,12 +131,19 @@ void MissileView::handleBeginContact(const platform::ContactNotice& callback) {
     auto* marble = dynamic_cast<MissileView*>(other);
     if (marble != nullptr && marble->_body.compound() != nullptr) {
         switchToAllCollisions();
+        // A flying marble lands where it touched the cluster: the rest of the step may have
+        // carried it far on, when a fast turn of the cluster pushed it away.
+        if (_body.compound() == nullptr) _body.setPosition(callback.bodyA == &_body ? callback.positionA : callback.positionB);
         dispatch(MissileViewEvent::HIT_OTHER_MISSILE, marble->shared_from_this());
     } else if (!_isMistake && dynamic_cast<WallNormal*>(other) != nullptr) {
         switchToAllCollisions();
         dispatch(MissileViewEvent::HIT_NORMAL_OR_UP_WALL);
     } else if (!_isMistake && dynamic_cast<WallUp*>(other) != nullptr) {
         dispatch(MissileViewEvent::HIT_NORMAL_OR_UP_WALL);
+    } else if (!_isMistake && marble != nullptr) {
+        // A shot knocked back by another flying marble must meet the top wall on its way up, or
+        // it would leave the play field for good.
+        switchToAllCollisions();
     }
 }
 
