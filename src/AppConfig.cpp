@@ -3,6 +3,8 @@
 #include "AppConsts.hpp"
 #include "AppSettings.hpp"
 #include "core/commands/GarbageCollectionCommand.hpp"
+#include "core/commands/HideLoadingScreenCommand.hpp"
+#include "core/commands/ShowLoadingScreenCommand.hpp"
 #include "core/events/AppCommandMap.hpp"
 #include "core/events/AppEventDispatcher.hpp"
 #include "core/events/GlobalEvent.hpp"
@@ -22,7 +24,9 @@
 #include "game/menus/view/types/level1/interaction/InteractionManager.hpp"
 #include "game/menus/view/types/level1/missile/MissileViewFactory.hpp"
 #include "game/menus/view/types/level1/tutorial/ITutorialLevel.hpp"
+#include "loadingscreen/ILoadingScreen.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
+#include "loadingscreen/LoadingScreenViewMediator.hpp"
 #include "platform/PlatformServices.hpp"
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/files/AppStorage.hpp"
@@ -72,6 +76,12 @@ Row perInjection(const char* interfaceName, const char* implementationName, Inje
 // What the device gives: mapped into the injector before this configuration runs.
 std::shared_ptr<platform::PlatformServices> device(Injector& injector) {
     return injector.get<platform::PlatformServices>();
+}
+
+template <class Command>
+AppConfig::CommandRow command(const char* eventType, const char* commandName, bool once = false) {
+    return AppConfig::CommandRow{eventType, commandName, once,
+                                 [eventType, once](IAppCommandMap& map) { map.mapTo<Command>(eventType, once); }};
 }
 
 AppConfig::CommandRow placeholderCommand(const char* eventType, const char* commandName, bool once = false) {
@@ -180,8 +190,9 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
 
 const std::vector<AppConfig::MediatorRow>& AppConfig::mediatorRows() {
     static const std::vector<MediatorRow> rows{
-        // Placeholder: every loading screen that enters the list under the context view.
-        MediatorRow{"ILoadingScreen", "LoadingScreenViewMediator", nullptr, {}},
+        // Every loading screen that enters the list under the context view.
+        MediatorRow{"ILoadingScreen", "LoadingScreenViewMediator", &typeid(ILoadingScreen),
+                    [](platform::MediatorMap& map) { map.mapView<ILoadingScreen, LoadingScreenViewMediator>(); }},
         // Placeholder: mediated when the GPU root hands the screen manager's view over.
         MediatorRow{"MenusManagerView", "MenusManagerViewMediator", nullptr, {}},
     };
@@ -190,7 +201,8 @@ const std::vector<AppConfig::MediatorRow>& AppConfig::mediatorRows() {
 
 const std::vector<AppConfig::ProcessorRow>& AppConfig::processorRows() {
     static const std::vector<ProcessorRow> rows{
-        ProcessorRow{"ILoadingScreen", nullptr, {}},  // placeholder
+        ProcessorRow{"ILoadingScreen", &typeid(ILoadingScreen),
+                     [](platform::ViewProcessorMap& map) { map.mapInjection<ILoadingScreen>(); }},
         ProcessorRow{"ViewBase", nullptr, {}},        // placeholder
     };
     return rows;
@@ -200,11 +212,10 @@ const std::vector<AppConfig::CommandRow>& AppConfig::commandRows() {
     // Placeholders but the first: those commands come with the boot chain, the loading screen, the
     // art preparation and the screen manager. The menu events' constants come with their class.
     static const std::vector<CommandRow> rows{
-        CommandRow{GlobalEvent::GARBAGE_COLLECTION, "GarbageCollectionCommand", false,
-                   [](IAppCommandMap& map) { map.mapTo<GarbageCollectionCommand>(GlobalEvent::GARBAGE_COLLECTION); }},
+        command<GarbageCollectionCommand>(GlobalEvent::GARBAGE_COLLECTION, "GarbageCollectionCommand"),
         placeholderCommand(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE, "InitializationCommand", true),
-        placeholderCommand(LoadingScreenEvent::SHOW, "ShowLoadingScreenCommand"),
-        placeholderCommand(LoadingScreenEvent::HIDE, "HideLoadingScreenCommand"),
+        command<ShowLoadingScreenCommand>(LoadingScreenEvent::SHOW, "ShowLoadingScreenCommand"),
+        command<HideLoadingScreenCommand>(LoadingScreenEvent::HIDE, "HideLoadingScreenCommand"),
         placeholderCommand(GlobalEvent::INITIALIZE_GAME, "InitializeGameCommand"),
         placeholderCommand(GlobalEvent::CLEANUP_OLD_FILES, "CleanupOldFilesCommand"),
         placeholderCommand(GlobalEvent::LOAD_MOVIE_FILES, "LoadMovieFilesCommand"),

@@ -20,6 +20,7 @@
 #include "platform/runtime/IAppRuntime.hpp"
 #include "platform/runtime/MillisecondClock.hpp"
 #include "platform/trace/Trace.hpp"
+#include "preloaderscreen/PreloaderScreenGame.hpp"
 
 namespace quintavo {
 
@@ -134,8 +135,9 @@ void Quintavo::onContextReady() {
 }
 
 void Quintavo::showPreloader() {
-    // Placeholder: the preloader (PreloaderScreenGame) comes with the loading screens. Until then
-    // nothing is shown on the native layer during start-up.
+    // Its injection makes the resolution matcher, from the screen size set above.
+    _preloader = _context->injector().instantiate<AppSettings::PRELOADER_SCREEN_CLASS>();
+    _preloader->show(*_nativeLayer);
 }
 
 void Quintavo::startRenderer() {
@@ -164,8 +166,8 @@ void Quintavo::onRendererInitComplete() {
 
 void Quintavo::removeAndDestroyPreloader() {
     _pendingPreloaderRemoval = 0;
-    // Placeholder: no preloader is shown yet (see showPreloader), so only the collection request
-    // that follows its removal remains.
+    if (_preloader) _preloader->destroy();
+    _preloader.reset();
     if (const auto bus = AppConsts::appEventDispatcher.lock()) {
         bus->dispatchEvent(GlobalEvent::createEventWith(GlobalEvent::GARBAGE_COLLECTION));
     }

@@ -10,6 +10,7 @@
 #include "core/events/GlobalEvent.hpp"
 #include "engine/gpu/utils/beacon/BeaconGPU.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/native/NativeLayer.hpp"
 #include "platform/renderer/GpuRenderer.hpp"
 #include "support/HeadlessApp.hpp"
 
@@ -86,6 +87,9 @@ TEST(QuintavoStartUp, TheGpuRootIsNearlyOpaqueAndShowsTheDefaultBackground) {
     EXPECT_FLOAT_EQ(bg->width(), 480);
     EXPECT_FLOAT_EQ(bg->height(), 800);
 
+    // The native layer's start-up pictures cover the GPU layer: without them it shows.
+    app.app().nativeLayer().removeChildren();
+    app.step();
     const platform::Bitmap picture = app.screenshot();
     app.saveScreenshot("startup_background");
     // Top: 0x0098FE, bottom: 0x91C4FF, the gradient between them.
