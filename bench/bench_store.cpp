@@ -68,10 +68,9 @@ struct Storage {
 
 // A module with one atlas of side x side pixels, filled with a pattern that compresses like art
 // (runs of colour with edges) rather than like noise or a flat fill.
-ModuleExportVO module(int side) {
-    ModuleExportVO exported;
-    exported.moduleId = "menus";
-    exported.configXml.load_string(R"(<config version="1.0.0a" name="0"><children/><fonts/></config>)");
+ExportedModule module(int side) {
+    ExportedModule exported;
+    exported.configXml = R"(<config version="1.0.0a" name="0"><children/><fonts/></config>)";
     platform::Bitmap bitmap(side, side);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -80,7 +79,7 @@ ModuleExportVO module(int side) {
                             ((x ^ y) & 64) ? 0 : 0xff000000u | shade << 16 | (255 - shade) << 8 | (x & 255));
         }
     }
-    exported.atlases.push_back(PackedAtlasVO{std::move(bitmap), AtlasVO{"", {{"region", 0, 0, side, side}}}});
+    exported.atlases.push_back(ExportedAtlas{std::move(bitmap), {{"region", 0, 0, side, side}}});
     return exported;
 }
 
@@ -88,7 +87,7 @@ void BM_SaveModuleWithOneAtlas(benchmark::State& state) {
     Storage storage;
     const auto exported = module(static_cast<int>(state.range(0)));
     FilesSaver saver(storage.storage);
-    for (auto _ : state) saver.saveFromRasterizer(exported);
+    for (auto _ : state) saver.saveFromRasterizer(exported, "menus");
     state.SetLabel(std::to_string(fs::file_size(storage.root / "atlas0_menus.png")) + " bytes of PNG");
 }
 BENCHMARK(BM_SaveModuleWithOneAtlas)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
@@ -96,7 +95,7 @@ BENCHMARK(BM_SaveModuleWithOneAtlas)->Arg(1024)->Arg(2048)->Unit(benchmark::kMil
 void BM_VersionCheckOfAModuleWithOneAtlas(benchmark::State& state) {
     Storage storage;
     FilesSaver saver(storage.storage);
-    saver.saveFromRasterizer(module(static_cast<int>(state.range(0))));
+    saver.saveFromRasterizer(module(static_cast<int>(state.range(0))), "menus");
     saver.saveAssetsXml();
     auto appData = std::make_shared<KeyOnlyAppData>();
     appData->setVersion(VersionChecker::currentVersionKey());

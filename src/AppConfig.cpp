@@ -2,8 +2,12 @@
 
 #include "AppConsts.hpp"
 #include "AppSettings.hpp"
+#include "core/commands/CleanupOldFilesCommand.hpp"
 #include "core/commands/GarbageCollectionCommand.hpp"
 #include "core/commands/HideLoadingScreenCommand.hpp"
+#include "core/commands/LoadMovieFilesCommand.hpp"
+#include "core/commands/MovieFilesRasterizationOkCommand.hpp"
+#include "core/commands/RasterizeMovieFilesCommand.hpp"
 #include "core/commands/ShowLoadingScreenCommand.hpp"
 #include "core/events/AppCommandMap.hpp"
 #include "core/events/AppEventDispatcher.hpp"
@@ -11,12 +15,18 @@
 #include "core/events/IAppEventDispatcher.hpp"
 #include "core/model/achievements/AchievementsData.hpp"
 #include "core/model/appdata/AppData.hpp"
+#include "core/model/appdata/IAppData.hpp"
 #include "core/model/resolutionmatcher/ResolutionMatcher.hpp"
 #include "core/model/shareddata/SharedData.hpp"
 #include "core/service/adverts/AdvertsMobile.hpp"
+#include "core/service/filescleanup/FilesCleanup.hpp"
+#include "core/service/filessaver/FilesSaver.hpp"
+#include "core/service/movieloader/MovieLoader.hpp"
+#include "core/service/rasterizer/Rasterizer.hpp"
 #include "core/service/social/FacebookServiceMobile.hpp"
 #include "core/service/social/TwitterServiceMobile.hpp"
 #include "core/service/tracking/GoogleAnalyticsTracker.hpp"
+#include "core/service/versionchecker/VersionChecker.hpp"
 #include "game/helpers/Helpers.hpp"
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
 #include "game/menus/model/soundmanager/SoundManagerMenus.hpp"
@@ -30,6 +40,8 @@
 #include "platform/PlatformServices.hpp"
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/files/AppStorage.hpp"
+#include "platform/files/BundleFiles.hpp"
+#include "platform/runtime/IAppRuntime.hpp"
 
 namespace quintavo {
 namespace {
@@ -78,6 +90,12 @@ std::shared_ptr<platform::PlatformServices> device(Injector& injector) {
     return injector.get<platform::PlatformServices>();
 }
 
+// A preparation service: made on first use, destroyed when the boot chain drops it.
+template <class I>
+Row preparation(const char* interfaceName, const char* implementationName, Injector::Factory<I> factory) {
+    return single<I>(interfaceName, implementationName, std::move(factory), Made::OnFirstRequest, Unmap::Destroys);
+}
+
 template <class Command>
 AppConfig::CommandRow command(const char* eventType, const char* commandName, bool once = false) {
     return AppConfig::CommandRow{eventType, commandName, once,
@@ -104,11 +122,29 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
                             [](Injector& injector) {
                                 return std::make_shared<SharedData>(device(injector)->appStorage->root());
                             }),
-        placeholder("IVersionChecker", "VersionChecker", Lifetime::Single, Unmap::Destroys),
-        placeholder("IFilesCleanup", "FilesCleanup", Lifetime::Single, Unmap::Destroys),
-        placeholder("IMovieLoader", "MovieLoader", Lifetime::Single, Unmap::Destroys),
-        placeholder("IRasterizer", "Rasterizer", Lifetime::Single, Unmap::Destroys),
-        placeholder("IFilesSaver", "FilesSaver", Lifetime::Single, Unmap::Destroys),
+        preparation<IVersionChecker>("IVersionChecker", "VersionChecker",
+                                     [](Injector& injector) {
+                                         return std::make_shared<VersionChecker>(injector.get<IAppData>(),
+                                                                                 device(injector)->appStorage);
+                                     }),
+        preparation<IFilesCleanup>(
+            "IFilesCleanup", "FilesCleanup",
+            [](Injector& injector) { return std::make_shared<FilesCleanup>(device(injector)->appStorage); }),
+        preparation<IMovieLoader>("IMovieLoader", "MovieLoader",
+                                  [](Injector& injector) {
+                                      return std::make_shared<MovieLoader>(injector.get<IAppEventDispatcher>(),
+                                                                           device(injector)->bundle,
+                                                                           device(injector)->runtime->zeroDelayQueue());
+                                  }),
+        preparation<IRasterizer>("IRasterizer", "Rasterizer",
+                                 [](Injector& injector) {
+                                     return std::make_shared<Rasterizer>(injector.get<IAppEventDispatcher>(),
+                                                                         injector.get<IFilesSaver>(),
+                                                                         device(injector)->runtime->zeroDelayQueue());
+                                 }),
+        preparation<IFilesSaver>(
+            "IFilesSaver", "FilesSaver",
+            [](Injector& injector) { return std::make_shared<FilesSaver>(device(injector)->appStorage); }),
         placeholder("IFilesLoader", "FilesLoader", Lifetime::Single),
         single<IAppData>("IAppData", "AppData",
                          [](Injector& injector) {
@@ -209,18 +245,19 @@ const std::vector<AppConfig::ProcessorRow>& AppConfig::processorRows() {
 }
 
 const std::vector<AppConfig::CommandRow>& AppConfig::commandRows() {
-    // Placeholders but the first: those commands come with the boot chain, the loading screen, the
-    // art preparation and the screen manager. The menu events' constants come with their class.
+    // Placeholders: the screen manager's commands, which come with it. The menu events' constants
+    // come with their class.
     static const std::vector<CommandRow> rows{
         command<GarbageCollectionCommand>(GlobalEvent::GARBAGE_COLLECTION, "GarbageCollectionCommand"),
         placeholderCommand(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE, "InitializationCommand", true),
         command<ShowLoadingScreenCommand>(LoadingScreenEvent::SHOW, "ShowLoadingScreenCommand"),
         command<HideLoadingScreenCommand>(LoadingScreenEvent::HIDE, "HideLoadingScreenCommand"),
         placeholderCommand(GlobalEvent::INITIALIZE_GAME, "InitializeGameCommand"),
-        placeholderCommand(GlobalEvent::CLEANUP_OLD_FILES, "CleanupOldFilesCommand"),
-        placeholderCommand(GlobalEvent::LOAD_MOVIE_FILES, "LoadMovieFilesCommand"),
-        placeholderCommand(GlobalEvent::MOVIE_FILES_LOAD_COMPLETE, "RasterizeMovieFilesCommand"),
-        placeholderCommand(GlobalEvent::MOVIE_FILES_RASTERIZATION_OK, "MovieFilesRasterizationOkCommand"),
+        command<CleanupOldFilesCommand>(GlobalEvent::CLEANUP_OLD_FILES, "CleanupOldFilesCommand"),
+        command<LoadMovieFilesCommand>(GlobalEvent::LOAD_MOVIE_FILES, "LoadMovieFilesCommand"),
+        command<RasterizeMovieFilesCommand>(GlobalEvent::MOVIE_FILES_LOAD_COMPLETE, "RasterizeMovieFilesCommand"),
+        command<MovieFilesRasterizationOkCommand>(GlobalEvent::MOVIE_FILES_RASTERIZATION_OK,
+                                                  "MovieFilesRasterizationOkCommand"),
         placeholderCommand(GlobalEvent::LOAD_MENUS, "LoadMenusCommand"),
         placeholderCommand("MenuEvent__register_ui_theme", "MenusRegisterUiThemeCommand"),
         placeholderCommand("MenuEvent__register_sounds", "MenusRegisterSoundsCommand"),

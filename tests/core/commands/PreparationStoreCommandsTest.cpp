@@ -36,7 +36,7 @@ class PreparationStoreCommandsTest : public test::StoreFixture {
 };
 
 TEST_F(PreparationStoreCommandsTest, RasterizationOkRecordsTheKeyOfTheCurrentScreenForTheNextStart) {
-    saveAll(tinyModule("menus", 1));
+    saveAll(tinyModule(1), "menus");
     EXPECT_FALSE(VersionChecker(appData, storage).check());
 
     post(GlobalEvent::MOVIE_FILES_RASTERIZATION_OK);
@@ -50,7 +50,7 @@ TEST_F(PreparationStoreCommandsTest, RasterizationOkRecordsTheKeyOfTheCurrentScr
 }
 
 TEST_F(PreparationStoreCommandsTest, CleanupOldFilesDeletesTheGeneratedFilesAndKeepsTheStore) {
-    saveAll(tinyModule("menus", 1));
+    saveAll(tinyModule(1), "menus");
     appData->setVersion(VersionChecker::currentVersionKey());
     post(GlobalEvent::CLEANUP_OLD_FILES);
     nextTurn();

@@ -33,11 +33,11 @@ FilesSaver::FilesSaver(std::shared_ptr<platform::AppStorage> storage)
     _assetsXml.append_child(StoredAssetList::ROOT);
 }
 
-void FilesSaver::saveFromRasterizer(const ModuleExportVO& module) {
+void FilesSaver::saveFromRasterizer(const ExportedModule& module, const std::string& moduleId) {
     if (!_logger) return;
     const uint64_t start = platform::MillisecondClock::now();
-    const auto entry = StoredAssetList::startModule(_assetsXml.document_element(), module.moduleId);
-    if (!saveModuleFiles(module, entry)) {
+    const auto entry = StoredAssetList::startModule(_assetsXml.document_element(), moduleId);
+    if (!saveModuleFiles(module, moduleId, entry)) {
         notify(FilesSaverEventType::ERROR_WHILE_EXPORTING);
         return;
     }
@@ -46,34 +46,31 @@ void FilesSaver::saveFromRasterizer(const ModuleExportVO& module) {
     notify(FilesSaverEventType::EXPORTER_DATA_COMPLETE);
 }
 
-bool FilesSaver::saveModuleFiles(const ModuleExportVO& module, pugi::xml_node entry) {
-    const std::string& id = module.moduleId;
-    if (!saveXml(ConverterFileNames::configDocument(id), module.configXml.document_element(), entry,
+bool FilesSaver::saveModuleFiles(const ExportedModule& module, const std::string& id, pugi::xml_node entry) {
+    if (!saveXml(ConverterFileNames::configDocument(id), module.configXml, entry,
                  ConverterFileNames::CONFIG_ASSET_ID)) {
         return false;
     }
     for (size_t i = 0; i < module.atlases.size(); ++i) {
         const auto index = static_cast<int32_t>(i);
         const std::string assetId = ConverterFileNames::atlasAssetId(index);
-        if (!saveImage(ConverterFileNames::atlasImage(index, id), module.atlases[i].bitmap, entry, assetId)) {
-            return false;
-        }
-        pugi::xml_document document;
-        const auto atlas = AtlasDocumentWriter::write(document, module.atlases[i].document);
-        AtlasDocumentWriter::setImagePath(atlas, index);
-        if (!saveXml(ConverterFileNames::atlasDocument(index, id), atlas, entry, assetId)) return false;
+        const ExportedAtlas& atlas = module.atlases[i];
+        if (!saveImage(ConverterFileNames::atlasImage(index, id), atlas.bitmap, entry, assetId)) return false;
+        const std::string document =
+            AtlasDocumentWriter::toText(AtlasVO{ConverterFileNames::atlasImagePath(index), atlas.subTextures});
+        if (!saveXml(ConverterFileNames::atlasDocument(index, id), document, entry, assetId)) return false;
     }
     return true;
 }
 
-bool FilesSaver::saveXml(const std::optional<std::string>& name, const pugi::xml_node& element,
-                         pugi::xml_node entry, const std::string& assetId) {
+bool FilesSaver::saveXml(const std::optional<std::string>& name, const std::string& text, pugi::xml_node entry,
+                         const std::string& assetId) {
     if (!isNamed(name, entry)) return false;
-    if (element.type() != pugi::node_element) {
+    if (text.empty()) {
         _logger->error("Unable to export NULL data! path " + *name);
         return false;
     }
-    return store(*name, ConverterXml::toText(element), entry, AssetTypes::XML, assetId);
+    return store(*name, text, entry, AssetTypes::XML, assetId);
 }
 
 bool FilesSaver::saveImage(const std::optional<std::string>& name, const platform::Bitmap& bitmap,

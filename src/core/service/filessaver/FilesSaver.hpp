@@ -25,7 +25,7 @@ class FilesSaver final : public IFilesSaver {
   public:
     explicit FilesSaver(std::shared_ptr<platform::AppStorage> storage);
 
-    void saveFromRasterizer(const ModuleExportVO& module) override;
+    void saveFromRasterizer(const ExportedModule& module, const std::string& moduleId) override;
     bool saveFromRasterizerSnapshot(platform::Bitmap bitmap, const std::string& textureName,
                                     const std::string& moduleName = "") override;
     void saveAssetsXml() override;
@@ -36,9 +36,10 @@ class FilesSaver final : public IFilesSaver {
     void destroy() override;
 
   private:
-    bool saveModuleFiles(const ModuleExportVO& module, pugi::xml_node entry);
+    bool saveModuleFiles(const ExportedModule& module, const std::string& moduleId, pugi::xml_node entry);
     // Each writes one file and, when it was written, appends its asset to entry.
-    bool saveXml(const std::optional<std::string>& name, const pugi::xml_node& element, pugi::xml_node entry,
+    // An empty text is no document: it is refused as NULL data.
+    bool saveXml(const std::optional<std::string>& name, const std::string& text, pugi::xml_node entry,
                  const std::string& assetId);
     bool saveImage(const std::optional<std::string>& name, const platform::Bitmap& bitmap,
                    pugi::xml_node entry, const std::string& assetId);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/service/filessaver/ModuleExportVO.hpp"
+#include "engine/gpu/utils/gpu_converter/exporter/ExportedModule.hpp"
 #include "interfaces/IDestroyable.hpp"
 #include "platform/image/Bitmap.hpp"
 
@@ -15,11 +15,11 @@ class IFilesSaver : public IDestroyable {
   public:
     using Callback = std::function<void(const std::string& type)>;
 
-    // Writes the module's configuration document, then each atlas image and its document, adds the
-    // module to the list and calls back EXPORTER_DATA_COMPLETE, or ERROR_WHILE_EXPORTING at the
-    // first write that fails (no later file of the module is written). A module saved again
-    // replaces its earlier entry in the list.
-    virtual void saveFromRasterizer(const ModuleExportVO& module) = 0;
+    // Writes the configuration document of the module named moduleId, then each atlas image and
+    // its document, adds the module to the list and calls back EXPORTER_DATA_COMPLETE, or
+    // ERROR_WHILE_EXPORTING at the first write that fails (no later file of the module is
+    // written). A module saved again replaces its earlier entry in the list.
+    virtual void saveFromRasterizer(const ExportedModule& module, const std::string& moduleId) = 0;
     // Writes one texture's picture as its name + ".png", inside a folder named moduleName when one
     // is given; the bitmap is released when the call returns. No callback; false when not written.
     virtual bool saveFromRasterizerSnapshot(platform::Bitmap bitmap, const std::string& textureName,

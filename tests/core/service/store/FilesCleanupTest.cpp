@@ -19,7 +19,7 @@ class FilesCleanupTest : public test::StoreFixture {
 };
 
 TEST_F(FilesCleanupTest, DeletesTopLevelFilesWhoseOwnNameHoldsAMarkerOnTheNextTurn) {
-    saveAll(tinyModule("menus", 1));
+    saveAll(tinyModule(1), "menus");
     for (const char* name : {"notes.xml.bak", "photo.png", "readme.txt", "xml", "png.txt", "x.xm"}) put(name);
     // Folders whose names or paths hold the markers, and what is inside them, stay.
     for (const char* name :
@@ -43,10 +43,10 @@ TEST_F(FilesCleanupTest, DeletesTopLevelFilesWhoseOwnNameHoldsAMarkerOnTheNextTu
 }
 
 TEST_F(FilesCleanupTest, ANewRunWritingBeforeTheDeletionsAreDoneKeepsItsFiles) {
-    saveAll(tinyModule("menus", 2));
+    saveAll(tinyModule(2), "menus");
     FilesCleanup(storage).cleanup();
     outcomes.clear();
-    saveAll(tinyModule("menus", 1));  // the next run writes before the next turn
+    saveAll(tinyModule(1), "menus");  // the next run writes before the next turn
     nextTurn();
 
     EXPECT_EQ(outcomes,

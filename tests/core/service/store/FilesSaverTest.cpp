@@ -38,8 +38,8 @@ class FilesSaverTest : public test::StoreFixture {
 };
 
 TEST_F(FilesSaverTest, WritesTheModuleFilesAndTheStoredListThatNamesThem) {
-    const auto module = tinyModule(MENUS, 2);
-    saveAll(module);
+    const auto module = tinyModule(2);
+    saveAll(module, MENUS);
 
     EXPECT_EQ(outcomes, (Names{Type::EXPORTER_DATA_COMPLETE, Type::ASSETS_XML_COMPLETE}));
     EXPECT_EQ(topLevel(), (Names{"assets.xml", "atlas0_menus.png", "atlas0_menus.xml", "atlas1_menus.png",
@@ -80,7 +80,7 @@ TEST_F(FilesSaverTest, TheDigestIsSha256) {
 }
 
 TEST_F(FilesSaverTest, AModuleWithoutAtlasesIsItsConfigurationAlone) {
-    saveAll(tinyModule(MENUS, 0));
+    saveAll(tinyModule(0), MENUS);
     EXPECT_EQ(outcomes, (Names{Type::EXPORTER_DATA_COMPLETE, Type::ASSETS_XML_COMPLETE}));
     EXPECT_EQ(storedEntries(), (Names{"menus: xml configXml configXml_menus.xml"}));
 }
@@ -89,8 +89,8 @@ TEST_F(FilesSaverTest, AModuleIsWrittenAndReportedBeforeTheNextStarts) {
     auto saver = std::make_shared<FilesSaver>(storage);
     std::vector<Names> filesAtEachOutcome;
     saver->setCallback([&](const std::string&) { filesAtEachOutcome.push_back(topLevel()); });
-    saver->saveFromRasterizer(tinyModule(MENUS, 1));
-    saver->saveFromRasterizer(tinyModule("levels", 0));
+    saver->saveFromRasterizer(tinyModule(1), MENUS);
+    saver->saveFromRasterizer(tinyModule(0), "levels");
     saver->saveAssetsXml();
 
     ASSERT_EQ(filesAtEachOutcome.size(), 3u);
@@ -105,13 +105,13 @@ TEST_F(FilesSaverTest, AModuleIsWrittenAndReportedBeforeTheNextStarts) {
 TEST_F(FilesSaverTest, ARetriedRunListsEachModuleOnceInTheOrderOfTheLastRun) {
     auto saver = makeSaver();
     fs::create_directory(at("configXml_levels.xml"));  // the first run fails at its second module
-    saver->saveFromRasterizer(tinyModule(MENUS, 1));
-    saver->saveFromRasterizer(tinyModule("levels", 1));
+    saver->saveFromRasterizer(tinyModule(1), MENUS);
+    saver->saveFromRasterizer(tinyModule(1), "levels");
     ASSERT_EQ(outcomes, (Names{Type::EXPORTER_DATA_COMPLETE, Type::ERROR_WHILE_EXPORTING}));
 
     fs::remove(at("configXml_levels.xml"));
-    saver->saveFromRasterizer(tinyModule(MENUS, 0));
-    saver->saveFromRasterizer(tinyModule("levels", 1));
+    saver->saveFromRasterizer(tinyModule(0), MENUS);
+    saver->saveFromRasterizer(tinyModule(1), "levels");
     saver->saveAssetsXml();
     EXPECT_EQ(storedEntries(),
               (Names{"menus: xml configXml configXml_menus.xml",
@@ -142,7 +142,7 @@ TEST_F(FilesSaverTest, AFailedWriteIsReportedAndLeavesNothingHalfWritten) {
         fs::create_directories(at(c.blocked));
         outcomes.clear();
         auto saver = makeSaver();
-        saver->saveFromRasterizer(tinyModule(MENUS, 2));
+        saver->saveFromRasterizer(tinyModule(2), MENUS);
         if (outcomes.back() != Type::ERROR_WHILE_EXPORTING) saver->saveAssetsXml();
 
         EXPECT_EQ(outcomes, c.outcomes);
@@ -159,7 +159,7 @@ TEST_F(FilesSaverTest, ADiskThatRefusesWritesFailsEveryWrite) {
     fs::remove_all(storage->root());
     test::TemporaryFolder::write(storage->root(), "not a folder");  // every file's parent is a file
     auto saver = makeSaver();
-    saver->saveFromRasterizer(tinyModule(MENUS, 1));
+    saver->saveFromRasterizer(tinyModule(1), MENUS);
     saver->saveAssetsXml();
     EXPECT_FALSE(saver->saveFromRasterizerSnapshot(platform::Bitmap(1, 1), "play000"));
 
@@ -170,7 +170,7 @@ TEST_F(FilesSaverTest, ADiskThatRefusesWritesFailsEveryWrite) {
 
 TEST_F(FilesSaverTest, UnsafeNamesAndMissingDataAreRefusedBeforeTheirFileIsWritten) {
     auto saver = makeSaver();
-    saver->saveFromRasterizer(tinyModule("../menus", 1));
+    saver->saveFromRasterizer(tinyModule(1), "../menus");
     EXPECT_FALSE(saver->saveFromRasterizerSnapshot(platform::Bitmap(1, 1), "../play000"));
     EXPECT_FALSE(saver->saveFromRasterizerSnapshot(platform::Bitmap(1, 1), "play000", "../menus"));
     EXPECT_TRUE(
@@ -179,14 +179,14 @@ TEST_F(FilesSaverTest, UnsafeNamesAndMissingDataAreRefusedBeforeTheirFileIsWritt
     EXPECT_TRUE(topLevel().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 
-    auto withoutDocument = tinyModule(MENUS, 1);
-    withoutDocument.configXml.reset();
-    saver->saveFromRasterizer(withoutDocument);
+    auto withoutDocument = tinyModule(1);
+    withoutDocument.configXml.clear();
+    saver->saveFromRasterizer(withoutDocument, MENUS);
     EXPECT_TRUE(logging.has("[FilesSaver] [ERROR] Unable to export NULL data! path configXml_menus.xml"));
 
-    auto emptyImage = tinyModule(MENUS, 1);
+    auto emptyImage = tinyModule(1);
     emptyImage.atlases[0].bitmap = platform::Bitmap();
-    saver->saveFromRasterizer(emptyImage);
+    saver->saveFromRasterizer(emptyImage, MENUS);
     EXPECT_TRUE(logging.hasPrefix("[FilesSaver] [ERROR] Unable to encode the image atlas0_menus.png: "));
 
     EXPECT_EQ(outcomes,
@@ -216,7 +216,7 @@ TEST_F(FilesSaverTest, TheCallbackMayDropTheSaver) {
         saver.reset();
     });
     auto* raw = saver.get();
-    raw->saveFromRasterizer(tinyModule(MENUS, 1));
+    raw->saveFromRasterizer(tinyModule(1), MENUS);
     EXPECT_EQ(saver, nullptr);
 
     saver = std::make_shared<FilesSaver>(storage);
@@ -232,7 +232,7 @@ TEST_F(FilesSaverTest, TheCallbackMayDropTheSaver) {
 TEST_F(FilesSaverTest, CleanupForgetsTheCallbackAndDestroyEndsTheSaver) {
     auto saver = makeSaver();
     saver->cleanup();
-    saver->saveFromRasterizer(tinyModule(MENUS, 0));
+    saver->saveFromRasterizer(tinyModule(0), MENUS);
     EXPECT_TRUE(outcomes.empty());
     EXPECT_TRUE(fs::exists(at("configXml_menus.xml")));
 

@@ -12,8 +12,7 @@
 #include "core/model/achievements/AchievementsData.hpp"
 #include "core/model/appdata/AppData.hpp"
 #include "core/service/filessaver/FilesSaver.hpp"
-#include "core/service/filessaver/ModuleExportVO.hpp"
-#include "engine/gpu/utils/gpu_converter/AtlasVO.hpp"
+#include "engine/gpu/utils/gpu_converter/exporter/ExportedModule.hpp"
 #include "platform/files/AppStorage.hpp"
 #include "platform/runtime/ErrorGuard.hpp"
 #include "platform/runtime/ZeroDelayQueue.hpp"
@@ -43,15 +42,14 @@ class StoreFixture : public ::testing::Test {
     static constexpr const char* CONFIG_TEXT =
         R"(<config version="1.0.0a" name="0"><children/><fonts/></config>)";
 
-    static ModuleExportVO tinyModule(const std::string& moduleId, int atlasCount) {
-        ModuleExportVO module;
-        module.moduleId = moduleId;
-        module.configXml.load_string(CONFIG_TEXT);
+    static ExportedModule tinyModule(int atlasCount) {
+        ExportedModule module;
+        module.configXml = CONFIG_TEXT;
         for (int i = 0; i < atlasCount; ++i) {
             platform::Bitmap bitmap(2, 1, 0xff000000u + static_cast<uint32_t>(i));
             bitmap.setPixel(1, 0, 0x80ff0000u);
             const SubTextureVO region{"region" + std::to_string(i), 0, 0, 2, 1, 0, 0, 0, 0};
-            module.atlases.push_back(PackedAtlasVO{std::move(bitmap), AtlasVO{"", {region}}});
+            module.atlases.push_back(ExportedAtlas{std::move(bitmap), {region}});
         }
         return module;
     }
@@ -63,9 +61,9 @@ class StoreFixture : public ::testing::Test {
     }
 
     // Everything the preparation writes for the module, and the stored list.
-    void saveAll(const ModuleExportVO& module) {
+    void saveAll(const ExportedModule& module, const std::string& moduleId) {
         auto saver = makeSaver();
-        saver->saveFromRasterizer(module);
+        saver->saveFromRasterizer(module, moduleId);
         saver->saveAssetsXml();
     }
 

@@ -20,7 +20,7 @@ class VersionCheckerTest : public test::StoreFixture {
   protected:
     // A finished preparation: the files of "menus" with one atlas, the list and the key.
     void prepare() {
-        saveAll(tinyModule("menus", 1));
+        saveAll(tinyModule(1), "menus");
         appData->setVersion(VersionChecker::currentVersionKey());
     }
 
