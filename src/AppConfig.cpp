@@ -5,6 +5,9 @@
 #include "core/commands/CleanupOldFilesCommand.hpp"
 #include "core/commands/GarbageCollectionCommand.hpp"
 #include "core/commands/HideLoadingScreenCommand.hpp"
+#include "core/commands/InitializationCommand.hpp"
+#include "core/commands/InitializeGameCommand.hpp"
+#include "core/commands/LoadMenusCommand.hpp"
 #include "core/commands/LoadMovieFilesCommand.hpp"
 #include "core/commands/MovieFilesRasterizationOkCommand.hpp"
 #include "core/commands/RasterizeMovieFilesCommand.hpp"
@@ -20,6 +23,7 @@
 #include "core/model/shareddata/SharedData.hpp"
 #include "core/service/adverts/AdvertsMobile.hpp"
 #include "core/service/filescleanup/FilesCleanup.hpp"
+#include "core/service/filesloader/FilesLoader.hpp"
 #include "core/service/filessaver/FilesSaver.hpp"
 #include "core/service/movieloader/MovieLoader.hpp"
 #include "core/service/rasterizer/Rasterizer.hpp"
@@ -145,7 +149,11 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
         preparation<IFilesSaver>(
             "IFilesSaver", "FilesSaver",
             [](Injector& injector) { return std::make_shared<FilesSaver>(device(injector)->appStorage); }),
-        placeholder("IFilesLoader", "FilesLoader", Lifetime::Single),
+        single<IFilesLoader>("IFilesLoader", "FilesLoader",
+                             [](Injector& injector) {
+                                 return std::make_shared<FilesLoader>(injector.get<IAppEventDispatcher>(),
+                                                                      *device(injector));
+                             }),
         single<IAppData>("IAppData", "AppData",
                          [](Injector& injector) {
                              const auto sound = injector.get<ISoundManagerMenus>();
@@ -249,16 +257,16 @@ const std::vector<AppConfig::CommandRow>& AppConfig::commandRows() {
     // come with their class.
     static const std::vector<CommandRow> rows{
         command<GarbageCollectionCommand>(GlobalEvent::GARBAGE_COLLECTION, "GarbageCollectionCommand"),
-        placeholderCommand(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE, "InitializationCommand", true),
+        command<InitializationCommand>(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE, "InitializationCommand", true),
         command<ShowLoadingScreenCommand>(LoadingScreenEvent::SHOW, "ShowLoadingScreenCommand"),
         command<HideLoadingScreenCommand>(LoadingScreenEvent::HIDE, "HideLoadingScreenCommand"),
-        placeholderCommand(GlobalEvent::INITIALIZE_GAME, "InitializeGameCommand"),
+        command<InitializeGameCommand>(GlobalEvent::INITIALIZE_GAME, "InitializeGameCommand"),
         command<CleanupOldFilesCommand>(GlobalEvent::CLEANUP_OLD_FILES, "CleanupOldFilesCommand"),
         command<LoadMovieFilesCommand>(GlobalEvent::LOAD_MOVIE_FILES, "LoadMovieFilesCommand"),
         command<RasterizeMovieFilesCommand>(GlobalEvent::MOVIE_FILES_LOAD_COMPLETE, "RasterizeMovieFilesCommand"),
         command<MovieFilesRasterizationOkCommand>(GlobalEvent::MOVIE_FILES_RASTERIZATION_OK,
                                                   "MovieFilesRasterizationOkCommand"),
-        placeholderCommand(GlobalEvent::LOAD_MENUS, "LoadMenusCommand"),
+        command<LoadMenusCommand>(GlobalEvent::LOAD_MENUS, "LoadMenusCommand"),
         placeholderCommand("MenuEvent__register_ui_theme", "MenusRegisterUiThemeCommand"),
         placeholderCommand("MenuEvent__register_sounds", "MenusRegisterSoundsCommand"),
         placeholderCommand("MenuEvent__initialize_data", "MenusInitializeDataCommand"),  // posted by no part

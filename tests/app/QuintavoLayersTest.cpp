@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "AppConsts.hpp"
 #include "core/engine/Engine.hpp"
+#include "core/events/GlobalEvent.hpp"
+#include "loadingscreen/LoadingScreenEvent.hpp"
 #include "platform/art/ArtDocument.hpp"
 #include "platform/art/ArtNode.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -120,7 +123,9 @@ TEST(QuintavoLayers, GpuViewsAreMediatedAsTheyEnterAndLeaveTheTree) {
 // After a lost context every texture of both layers is uploaded again from its kept bitmap.
 TEST(QuintavoLayers, ALostGpuContextIsRestoredWithEveryTexture) {
     HeadlessApp app;
-    app.step();
+    // At rest: the menus loaded and the loading screen taken down, as the first screen does.
+    ASSERT_TRUE(app.runUntilDispatched(GlobalEvent::MENUS_LOAD_COMPLETE));
+    AppConsts::appEventDispatcher.lock()->dispatchEvent(LoadingScreenEvent::createEventWith(LoadingScreenEvent::HIDE));
     auto red = platform::Image::create(platform::Texture::fromBitmap(app.gpu(), platform::Bitmap(40, 40, 0xFFFF0000)));
     red->setPosition(300, 300);
     app.engine()->addChild(red);
