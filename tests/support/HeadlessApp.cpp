@@ -59,6 +59,7 @@ HeadlessApp::HeadlessApp(Options options)
 }
 
 HeadlessApp::~HeadlessApp() {
+    _watchers.clear();  // the app's own take-down posts on the bus, and the watchers' owners are gone
     _runtime.setClient(nullptr);
     _app.reset();
 }

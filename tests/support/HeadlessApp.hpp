@@ -104,7 +104,8 @@ public:
     const std::vector<std::string>& busLog() const { return _busLog; }
     size_t dispatchCount(std::string_view type) const;
     void clearBusLog() { _busLog.clear(); }
-    // Hears every dispatch on the bus before its listeners, as the bus log does.
+    // Hears every dispatch on the bus before its listeners, as the bus log does, until the driver
+    // goes (the app's own take-down is not heard).
     using DispatchWatcher = std::function<void(const PooledEvent& event)>;
     void watchDispatches(DispatchWatcher watcher) { _watchers.push_back(std::move(watcher)); }
     // The app's log lines at every level, as the trace target formats them.
