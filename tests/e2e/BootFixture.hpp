@@ -9,14 +9,11 @@
 #include "loadingscreen/LoadingScreenViewGame.hpp"
 #include "platform/art/ArtTextField.hpp"
 #include "platform/native/NativeLayer.hpp"
+#include "support/BootBundle.hpp"
 #include "support/HeadlessApp.hpp"
 #include "support/store/TemporaryFolder.hpp"
 
 namespace quintavo::test {
-
-// The boot chain's small bundle: an asset list, a layout document, a theme atlas, a sound, an art
-// movie for the 320 x 534 layout (a 480 x 800 screen) and the screen drawings.
-inline std::filesystem::path bootBundle() { return std::filesystem::path(QUINTAVO_TEST_FIXTURES) / "boot" / "bundle"; }
 
 // A copy of the boot bundle that a test may break.
 class BundleCopy {
