@@ -22,11 +22,13 @@ RasterizeMovieFilesCommand::RasterizeMovieFilesCommand(platform::Injector& injec
 
 void RasterizeMovieFilesCommand::execute() {
     const LayoutPoint layout = _resolutionMatcher->bestResolutionPt();
-    const std::string layoutText = std::to_string(toInt32(layout.x)) + "x" + std::to_string(toInt32(layout.y));
+    const std::string layoutText =
+        std::to_string(toInt32(layout.x)) + "x" + std::to_string(toInt32(layout.y));
     IRasterizer::Containers list;
     const std::vector<std::string>& names = GameModuleIDs::getAll();
     for (const std::string& moduleId : names) {
-        list.push_back(std::dynamic_pointer_cast<platform::ArtContainer>(_movieLoader->getAsset(moduleId + layoutText)));
+        list.push_back(
+            std::dynamic_pointer_cast<platform::ArtContainer>(_movieLoader->getAsset(moduleId + layoutText)));
     }
     const int maxTextureSize = MAX_TEXTURE_SIZE * (_gpu->isExtendedProfile() ? 2 : 1);
     _rasterizer->rasterize(std::move(list), names, _resolutionMatcher->scaleX(), _resolutionMatcher->scaleY(),

@@ -12,14 +12,16 @@
 
 namespace quintavo {
 
-MovieLoader::MovieLoader(std::shared_ptr<IAppEventDispatcher> bus, std::shared_ptr<platform::BundleFiles> bundle,
-                         platform::IZeroDelayQueue& queue)
+MovieLoader::MovieLoader(std::shared_ptr<IAppEventDispatcher> bus,
+                         std::shared_ptr<platform::BundleFiles> bundle, platform::IZeroDelayQueue& queue)
     : _bus(std::move(bus)),
       _bundle(std::move(bundle)),
       _queue(queue),
       _logger(LoggerFactory::getLoggerOfClassFromInstance(*this)) {}
 
-MovieLoader::~MovieLoader() { cancelPendingLoad(); }
+MovieLoader::~MovieLoader() {
+    cancelPendingLoad();
+}
 
 void MovieLoader::startLoading() {
     if (!_bus) return;
@@ -69,7 +71,8 @@ std::shared_ptr<platform::ArtNode> MovieLoader::getAsset(const std::string& name
         } catch (const std::exception& error) {
             reason = error.what();
         }
-        for (const std::string& known : _movie->symbolNames()) knownNames += (knownNames.empty() ? "" : ",") + known;
+        for (const std::string& known : _movie->symbolNames())
+            knownNames += (knownNames.empty() ? "" : ",") + known;
     }
     if (symbol) return symbol;
     const std::string line = "Unable to getAsset with name " + name + ", known Names are " + knownNames;

@@ -6,7 +6,9 @@
 
 namespace quintavo {
 
-PreparationProgress::PreparationProgress() { throw KelvornError(KelvornError::DONT_INSTANCIATE); }
+PreparationProgress::PreparationProgress() {
+    throw KelvornError(KelvornError::DONT_INSTANCIATE);
+}
 
 void PreparationProgress::showMessage(IAppEventDispatcher& bus, const std::string& message) {
     bus.dispatchEvent(LoadingScreenEvent::createEventWith(LoadingScreenEvent::SHOW_MESSAGE, message));

@@ -17,8 +17,8 @@
 namespace quintavo {
 
 bool Rasterizer::sortsTexturesOn(int screenWidth, int screenHeight) {
-    static const std::set<std::string> sortingScreens{"320_480",  "480_800", "480_854", "540_960", "768_1024",
-                                                      "600_1024", "800_1280", "588_980", "420_700"};
+    static const std::set<std::string> sortingScreens{
+        "320_480", "480_800", "480_854", "540_960", "768_1024", "600_1024", "800_1280", "588_980", "420_700"};
     return sortingScreens.contains(std::to_string(screenWidth) + "_" + std::to_string(screenHeight));
 }
 
@@ -37,9 +37,9 @@ void Rasterizer::rasterize(Containers list, std::vector<std::string> names, doub
                            int maxTextureSize) {
     if (!_bus) return;
     if (list.size() != names.size()) {
-        throw KelvornError(KelvornError::ARGUMENT_INCOMPATIBLE, "Rasterizer.rasterize: " +
-                                                                    std::to_string(list.size()) + " modules, " +
-                                                                    std::to_string(names.size()) + " names");
+        throw KelvornError(KelvornError::ARGUMENT_INCOMPATIBLE,
+                           "Rasterizer.rasterize: " + std::to_string(list.size()) + " modules, " +
+                               std::to_string(names.size()) + " names");
     }
     _self = shared_from_this();
     endRun();
@@ -73,8 +73,8 @@ void Rasterizer::step() {
 
 void Rasterizer::exportModule() {
     _logger->debug("Starting exporting " + moduleName());
-    _exporter = std::make_shared<ExporterGlobal>(_queue, std::to_string(_index), _sortTextures, DESTROY_TEXTURES,
-                                                 PADDING, _maxTextureSize);
+    _exporter = std::make_shared<ExporterGlobal>(_queue, std::to_string(_index), _sortTextures,
+                                                 DESTROY_TEXTURES, PADDING, _maxTextureSize);
     _exporter->setGarbageCollectionRequest([this] { post(GlobalEvent::GARBAGE_COLLECTION); });
     // The exporter calls back from a zero-delay step of its own, never from inside this call.
     _exporter->exportContainer(
@@ -123,7 +123,8 @@ void Rasterizer::onSaverEvent(const std::string& type) {
 void Rasterizer::onWriteFailure() {
     endRun();
     if (_restarts >= MAX_RESTARTS) {
-        giveUp("the generated files could not be written after " + std::to_string(MAX_RESTARTS) + " restarts");
+        giveUp("the generated files could not be written after " + std::to_string(MAX_RESTARTS) +
+               " restarts");
         return;
     }
     ++_restarts;
