@@ -45,7 +45,7 @@
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/files/AppStorage.hpp"
 #include "platform/files/BundleFiles.hpp"
-#include "platform/runtime/IAppRuntime.hpp"
+#include "platform/runtime/IZeroDelayQueue.hpp"
 
 namespace quintavo {
 namespace {
@@ -94,6 +94,15 @@ std::shared_ptr<platform::PlatformServices> device(Injector& injector) {
     return injector.get<platform::PlatformServices>();
 }
 
+// The platform's parts that the preparation services use, mapped into the injector by their own
+// types before this configuration runs.
+std::shared_ptr<platform::AppStorage> appStorage(Injector& injector) {
+    return injector.get<platform::AppStorage>();
+}
+platform::IZeroDelayQueue& zeroDelayQueue(Injector& injector) {
+    return *injector.get<platform::IZeroDelayQueue>();
+}
+
 // A preparation service: made on first use, destroyed when the boot chain drops it.
 template <class I>
 Row preparation(const char* interfaceName, const char* implementationName, Injector::Factory<I> factory) {
@@ -129,26 +138,26 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
         preparation<IVersionChecker>("IVersionChecker", "VersionChecker",
                                      [](Injector& injector) {
                                          return std::make_shared<VersionChecker>(injector.get<IAppData>(),
-                                                                                 device(injector)->appStorage);
+                                                                                 appStorage(injector));
                                      }),
         preparation<IFilesCleanup>(
             "IFilesCleanup", "FilesCleanup",
-            [](Injector& injector) { return std::make_shared<FilesCleanup>(device(injector)->appStorage); }),
+            [](Injector& injector) { return std::make_shared<FilesCleanup>(appStorage(injector)); }),
         preparation<IMovieLoader>("IMovieLoader", "MovieLoader",
                                   [](Injector& injector) {
                                       return std::make_shared<MovieLoader>(injector.get<IAppEventDispatcher>(),
-                                                                           device(injector)->bundle,
-                                                                           device(injector)->runtime->zeroDelayQueue());
+                                                                           injector.get<platform::BundleFiles>(),
+                                                                           zeroDelayQueue(injector));
                                   }),
         preparation<IRasterizer>("IRasterizer", "Rasterizer",
                                  [](Injector& injector) {
                                      return std::make_shared<Rasterizer>(injector.get<IAppEventDispatcher>(),
                                                                          injector.get<IFilesSaver>(),
-                                                                         device(injector)->runtime->zeroDelayQueue());
+                                                                         zeroDelayQueue(injector));
                                  }),
         preparation<IFilesSaver>(
             "IFilesSaver", "FilesSaver",
-            [](Injector& injector) { return std::make_shared<FilesSaver>(device(injector)->appStorage); }),
+            [](Injector& injector) { return std::make_shared<FilesSaver>(appStorage(injector)); }),
         single<IFilesLoader>("IFilesLoader", "FilesLoader",
                              [](Injector& injector) {
                                  return std::make_shared<FilesLoader>(injector.get<IAppEventDispatcher>(),

@@ -14,6 +14,8 @@
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/audio/IAudio.hpp"
 #include "platform/display/GpuContext.hpp"
+#include "platform/files/AppStorage.hpp"
+#include "platform/files/BundleFiles.hpp"
 #include "platform/injector/Context.hpp"
 #include "platform/native/NativeLayer.hpp"
 #include "platform/renderer/GpuRenderer.hpp"
@@ -115,7 +117,13 @@ void Quintavo::startContext() {
     const uint64_t contextStart = MillisecondClock::now();
     _context = platform::Context::create(_nativeLayer);
     AppConsts::context = _context;
-    _context->injector().mapValue(std::make_shared<platform::PlatformServices>(_services));
+    auto& injector = _context->injector();
+    injector.mapValue(std::make_shared<platform::PlatformServices>(_services));
+    // The parts the art preparation's services take by their own types.
+    injector.mapValue(_services.appStorage);
+    injector.mapValue(_services.bundle);
+    injector.mapValue(_services.gpu);
+    injector.mapValue(std::shared_ptr<platform::IZeroDelayQueue>(&_runtime.zeroDelayQueue(), [](auto*) {}));
     _context->configure(std::make_shared<AppConfig>());
     _context->initialize();
     _logger->debug("Context built in " + millisecondsSince(contextStart) + " ms.");

@@ -8,7 +8,6 @@
 #include "core/service/rasterizer/IRasterizer.hpp"
 #include "game/GameModuleIDs.hpp"
 #include "helpers/NumberText.hpp"
-#include "platform/PlatformServices.hpp"
 #include "platform/display/GpuContext.hpp"
 #include "platform/injector/Injector.hpp"
 
@@ -18,7 +17,7 @@ RasterizeMovieFilesCommand::RasterizeMovieFilesCommand(platform::Injector& injec
     : _movieLoader(injector.get<IMovieLoader>()),
       _resolutionMatcher(injector.get<IResolutionMatcher>()),
       _rasterizer(injector.get<IRasterizer>()),
-      _gpu(injector.get<platform::PlatformServices>()->gpu) {}
+      _gpu(injector.get<platform::GpuContext>()) {}
 
 void RasterizeMovieFilesCommand::execute() {
     const LayoutPoint layout = _resolutionMatcher->bestResolutionPt();
