@@ -80,7 +80,9 @@ TEST(PreloaderScreenGame, WithoutItsDrawingShowsNothing) {
         EXPECT_EQ(screen->view(), nullptr);
         const std::string name = c.height == 1024 ? "preloader320x427" : "preloader320x480";
         EXPECT_TRUE(logging.has("[PreloaderScreenGame] [ERROR] Unable to create view with class name '" + name + "' "));
-        if (!c.drawingsLine.empty()) EXPECT_TRUE(logging.hasPrefix(c.drawingsLine));
+        if (!c.drawingsLine.empty()) {
+            EXPECT_TRUE(logging.hasPrefix(c.drawingsLine));
+        }
         screen->destroy();
     }
 }
