@@ -4,9 +4,14 @@
 #include "AppSettings.hpp"
 #include "core/commands/CleanupOldFilesCommand.hpp"
 #include "core/commands/GarbageCollectionCommand.hpp"
+#include "core/commands/HideLoadingScreenCommand.hpp"
+#include "core/commands/InitializationCommand.hpp"
+#include "core/commands/InitializeGameCommand.hpp"
+#include "core/commands/LoadMenusCommand.hpp"
 #include "core/commands/LoadMovieFilesCommand.hpp"
 #include "core/commands/MovieFilesRasterizationOkCommand.hpp"
 #include "core/commands/RasterizeMovieFilesCommand.hpp"
+#include "core/commands/ShowLoadingScreenCommand.hpp"
 #include "core/events/AppCommandMap.hpp"
 #include "core/events/AppEventDispatcher.hpp"
 #include "core/events/GlobalEvent.hpp"
@@ -19,6 +24,7 @@
 #include "core/model/shareddata/SharedData.hpp"
 #include "core/service/adverts/AdvertsMobile.hpp"
 #include "core/service/filescleanup/FilesCleanup.hpp"
+#include "core/service/filesloader/FilesLoader.hpp"
 #include "core/service/filessaver/FilesSaver.hpp"
 #include "core/service/movieloader/MovieLoader.hpp"
 #include "core/service/rasterizer/Rasterizer.hpp"
@@ -39,7 +45,9 @@
 #include "game/menus/view/types/level1/out/OutChecker.hpp"
 #include "game/menus/view/types/level1/score/ScoreManager.hpp"
 #include "game/menus/view/types/level1/tutorial/ITutorialLevel.hpp"
+#include "loadingscreen/ILoadingScreen.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
+#include "loadingscreen/LoadingScreenViewMediator.hpp"
 #include "platform/PlatformServices.hpp"
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/files/AppStorage.hpp"
@@ -152,7 +160,11 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
         preparation<IFilesSaver>(
             "IFilesSaver", "FilesSaver",
             [](Injector& injector) { return std::make_shared<FilesSaver>(appStorage(injector)); }),
-        placeholder("IFilesLoader", "FilesLoader", Lifetime::Single),
+        single<IFilesLoader>("IFilesLoader", "FilesLoader",
+                             [](Injector& injector) {
+                                 return std::make_shared<FilesLoader>(injector.get<IAppEventDispatcher>(),
+                                                                      *device(injector));
+                             }),
         single<IAppData>("IAppData", "AppData",
                          [](Injector& injector) {
                              const auto sound = injector.get<ISoundManagerMenus>();
@@ -249,8 +261,9 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
 
 const std::vector<AppConfig::MediatorRow>& AppConfig::mediatorRows() {
     static const std::vector<MediatorRow> rows{
-        // Placeholder: every loading screen that enters the list under the context view.
-        MediatorRow{"ILoadingScreen", "LoadingScreenViewMediator", nullptr, {}},
+        // Every loading screen that enters the list under the context view.
+        MediatorRow{"ILoadingScreen", "LoadingScreenViewMediator", &typeid(ILoadingScreen),
+                    [](platform::MediatorMap& map) { map.mapView<ILoadingScreen, LoadingScreenViewMediator>(); }},
         // Placeholder: mediated when the GPU root hands the screen manager's view over.
         MediatorRow{"MenusManagerView", "MenusManagerViewMediator", nullptr, {}},
     };
@@ -259,28 +272,28 @@ const std::vector<AppConfig::MediatorRow>& AppConfig::mediatorRows() {
 
 const std::vector<AppConfig::ProcessorRow>& AppConfig::processorRows() {
     static const std::vector<ProcessorRow> rows{
-        ProcessorRow{"ILoadingScreen", nullptr, {}},  // placeholder
+        ProcessorRow{"ILoadingScreen", &typeid(ILoadingScreen),
+                     [](platform::ViewProcessorMap& map) { map.mapInjection<ILoadingScreen>(); }},
         ProcessorRow{"ViewBase", nullptr, {}},        // placeholder
     };
     return rows;
 }
 
 const std::vector<AppConfig::CommandRow>& AppConfig::commandRows() {
-    // Placeholders but the first and the art preparation's: those commands come with the boot chain,
-    // the loading screen and the screen manager. The menu events' constants come with their class.
+    // Placeholders: the screen manager's commands, which come with it. The menu events' constants
+    // come with their class.
     static const std::vector<CommandRow> rows{
-        CommandRow{GlobalEvent::GARBAGE_COLLECTION, "GarbageCollectionCommand", false,
-                   [](IAppCommandMap& map) { map.mapTo<GarbageCollectionCommand>(GlobalEvent::GARBAGE_COLLECTION); }},
-        placeholderCommand(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE, "InitializationCommand", true),
-        placeholderCommand(LoadingScreenEvent::SHOW, "ShowLoadingScreenCommand"),
-        placeholderCommand(LoadingScreenEvent::HIDE, "HideLoadingScreenCommand"),
-        placeholderCommand(GlobalEvent::INITIALIZE_GAME, "InitializeGameCommand"),
+        command<GarbageCollectionCommand>(GlobalEvent::GARBAGE_COLLECTION, "GarbageCollectionCommand"),
+        command<InitializationCommand>(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE, "InitializationCommand", true),
+        command<ShowLoadingScreenCommand>(LoadingScreenEvent::SHOW, "ShowLoadingScreenCommand"),
+        command<HideLoadingScreenCommand>(LoadingScreenEvent::HIDE, "HideLoadingScreenCommand"),
+        command<InitializeGameCommand>(GlobalEvent::INITIALIZE_GAME, "InitializeGameCommand"),
         command<CleanupOldFilesCommand>(GlobalEvent::CLEANUP_OLD_FILES, "CleanupOldFilesCommand"),
         command<LoadMovieFilesCommand>(GlobalEvent::LOAD_MOVIE_FILES, "LoadMovieFilesCommand"),
         command<RasterizeMovieFilesCommand>(GlobalEvent::MOVIE_FILES_LOAD_COMPLETE, "RasterizeMovieFilesCommand"),
         command<MovieFilesRasterizationOkCommand>(GlobalEvent::MOVIE_FILES_RASTERIZATION_OK,
                                                   "MovieFilesRasterizationOkCommand"),
-        placeholderCommand(GlobalEvent::LOAD_MENUS, "LoadMenusCommand"),
+        command<LoadMenusCommand>(GlobalEvent::LOAD_MENUS, "LoadMenusCommand"),
         placeholderCommand("MenuEvent__register_ui_theme", "MenusRegisterUiThemeCommand"),
         placeholderCommand("MenuEvent__register_sounds", "MenusRegisterSoundsCommand"),
         placeholderCommand("MenuEvent__initialize_data", "MenusInitializeDataCommand"),  // posted by no part

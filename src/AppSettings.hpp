@@ -4,6 +4,9 @@
 
 namespace quintavo {
 
+class LoadingScreenViewGame;
+class PreloaderScreenGame;
+
 // Start-up constants. SCREEN_WIDTH and SCREEN_HEIGHT are set once at start-up from the screen
 // resolution (portrait: the width is the shorter side); every reader runs after that.
 class AppSettings final {
@@ -33,6 +36,9 @@ public:
     static constexpr bool DEBUG_MODE = false;
     static constexpr bool USE_CONSOLE = false;
     static constexpr bool USE_RENDERER_STATS = false;
+    // The preloader the native root shows at start-up and the loading screen the show command makes.
+    using PRELOADER_SCREEN_CLASS = PreloaderScreenGame;
+    using LOADING_SCREEN_CLASS = LoadingScreenViewGame;
 
     // Sets SCREEN_WIDTH to the shorter and SCREEN_HEIGHT to the longer side, whatever the order.
     static void setScreenResolution(int sideA, int sideB);

@@ -14,12 +14,15 @@
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/audio/IAudio.hpp"
 #include "platform/display/GpuContext.hpp"
+#include "platform/files/AppStorage.hpp"
+#include "platform/files/BundleFiles.hpp"
 #include "platform/injector/Context.hpp"
 #include "platform/native/NativeLayer.hpp"
 #include "platform/renderer/GpuRenderer.hpp"
 #include "platform/runtime/IAppRuntime.hpp"
 #include "platform/runtime/MillisecondClock.hpp"
 #include "platform/trace/Trace.hpp"
+#include "preloaderscreen/PreloaderScreenGame.hpp"
 
 namespace quintavo {
 
@@ -137,8 +140,9 @@ void Quintavo::onContextReady() {
 }
 
 void Quintavo::showPreloader() {
-    // Placeholder: the preloader (PreloaderScreenGame) comes with the loading screens. Until then
-    // nothing is shown on the native layer during start-up.
+    // Its injection makes the resolution matcher, from the screen size set above.
+    _preloader = _context->injector().instantiate<AppSettings::PRELOADER_SCREEN_CLASS>();
+    _preloader->show(*_nativeLayer);
 }
 
 void Quintavo::startRenderer() {
@@ -167,8 +171,8 @@ void Quintavo::onRendererInitComplete() {
 
 void Quintavo::removeAndDestroyPreloader() {
     _pendingPreloaderRemoval = 0;
-    // Placeholder: no preloader is shown yet (see showPreloader), so only the collection request
-    // that follows its removal remains.
+    if (_preloader) _preloader->destroy();
+    _preloader.reset();
     if (const auto bus = AppConsts::appEventDispatcher.lock()) {
         bus->dispatchEvent(GlobalEvent::createEventWith(GlobalEvent::GARBAGE_COLLECTION));
     }

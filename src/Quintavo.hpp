@@ -16,6 +16,7 @@ class Engine;
 class IAppTracker;
 class IExternalEngine;
 class ILogger;
+class IPreloaderScreen;
 namespace platform {
 class Context;
 class GpuRenderer;
@@ -93,6 +94,7 @@ private:
     std::shared_ptr<platform::GpuRenderer> _renderer;
     platform::ListenerId _rootCreatedListener = 0;
     std::shared_ptr<IAppTracker> _tracker;
+    std::shared_ptr<IPreloaderScreen> _preloader;
     platform::TaskId _pendingContextReady = 0;
     platform::TaskId _pendingPreloaderRemoval = 0;
     uint64_t _startTime = 0;

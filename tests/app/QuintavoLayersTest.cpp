@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "AppConsts.hpp"
 #include "core/engine/Engine.hpp"
+#include "core/events/GlobalEvent.hpp"
+#include "loadingscreen/LoadingScreenEvent.hpp"
 #include "platform/art/ArtDocument.hpp"
 #include "platform/art/ArtNode.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -81,6 +84,34 @@ TEST(QuintavoLayers, TheNativeLayerIsDrawnAboveTheGpuLayer) {
     EXPECT_NE(rgb(app.screenshot().getPixel(70, 55)), 0x00FF00u);
 }
 
+// Best quality draws the art with antialiasing, low without; a change of quality draws it again.
+TEST(QuintavoLayers, TheNativeQualityChoosesTheAntialiasing) {
+    static const auto document = platform::ArtDocument::loadString(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="800">
+             <defs><g id="disc"><circle cx="100" cy="100" r="40.5" fill="#ffffff"/></g></defs>
+           </svg>)",
+        "disc.svg");
+    HeadlessApp app;
+    app.step();
+    app.app().nativeLayer().addChild(std::make_shared<platform::NativeView>(document->createSymbol("disc")));
+    // The edge pixels: neither the background's colour nor white when antialiased.
+    const auto blendedEdgePixels = [&app] {
+        const platform::Bitmap picture = app.screenshot();
+        int blended = 0;
+        for (int x = 50; x < 150; ++x) {
+            const uint32_t pixel = rgb(picture.getPixel(x, 100 - 30));
+            const uint32_t background = rgb(picture.getPixel(5, 100 - 30));
+            if (pixel != 0xFFFFFF && pixel != background) ++blended;
+        }
+        return blended;
+    };
+    app.step();
+    EXPECT_GT(blendedEdgePixels(), 0);
+    app.app().nativeLayer().setQuality(platform::ArtQuality::Low);
+    app.step();
+    EXPECT_EQ(blendedEdgePixels(), 0);
+}
+
 TEST(QuintavoLayers, NativeViewsEnteringTheNativeRootAreMediated) {
     HeadlessApp app;
     app.step();
@@ -120,7 +151,9 @@ TEST(QuintavoLayers, GpuViewsAreMediatedAsTheyEnterAndLeaveTheTree) {
 // After a lost context every texture of both layers is uploaded again from its kept bitmap.
 TEST(QuintavoLayers, ALostGpuContextIsRestoredWithEveryTexture) {
     HeadlessApp app;
-    app.step();
+    // At rest: the menus loaded and the loading screen taken down, as the first screen does.
+    ASSERT_TRUE(app.runUntilDispatched(GlobalEvent::MENUS_LOAD_COMPLETE));
+    AppConsts::appEventDispatcher.lock()->dispatchEvent(LoadingScreenEvent::createEventWith(LoadingScreenEvent::HIDE));
     auto red = platform::Image::create(platform::Texture::fromBitmap(app.gpu(), platform::Bitmap(40, 40, 0xFFFF0000)));
     red->setPosition(300, 300);
     app.engine()->addChild(red);

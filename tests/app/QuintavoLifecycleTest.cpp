@@ -21,10 +21,9 @@ using test::HeadlessApp;
 
 class QuintavoLifecycle : public ::testing::Test {
 protected:
-    // Past the start-up: the boot chain's start, then the preloader's removal.
+    // Past the start-up and the boot chain, which ends with the menus loaded: the app is at rest.
     void SetUp() override {
-        app.step();
-        app.step();
+        ASSERT_TRUE(app.runUntilDispatched(GlobalEvent::MENUS_LOAD_COMPLETE));
         BeaconGPU::getInstance()->registerTick([this](double) { ++ticks; });
         app.clearBusLog();
     }

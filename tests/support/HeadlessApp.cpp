@@ -21,7 +21,8 @@
 namespace quintavo::test {
 
 HeadlessApp::HeadlessApp(Options options)
-    : _runtime(options.width, options.height, options.desktop),
+    : _storageRoot(options.storageRoot.empty() ? _storage.path() : options.storageRoot),
+      _runtime(options.width, options.height, options.desktop),
       _gpu(std::make_shared<platform::GpuContext>(&_runtime.renderer(), options.gpuProfile)),
       _audio(std::make_shared<platform::FakeAudio>()),
       _banners(std::make_shared<FakeBannerExtension>(options.extensionsSupported)),
@@ -34,7 +35,7 @@ HeadlessApp::HeadlessApp(Options options)
     services.runtime = &_runtime;
     services.gpu = _gpu;
     services.bundle = std::make_shared<platform::BundleFiles>(options.bundleRoot);
-    services.appStorage = std::make_shared<platform::AppStorage>(_storage.path(), _runtime.zeroDelayQueue());
+    services.appStorage = std::make_shared<platform::AppStorage>(_storageRoot, _runtime.zeroDelayQueue());
     services.audio = _audio;
     services.urlOpener = _urlOpener;
     services.banners = _banners;
@@ -48,12 +49,17 @@ HeadlessApp::HeadlessApp(Options options)
     LoggerFactory::setMaxOutputLevel(LoggerLevels::ALL);
     LoggerFactory::addTarget(_log);
     if (const auto bus = std::dynamic_pointer_cast<AppEventDispatcher>(AppConsts::appEventDispatcher.lock())) {
-        bus->setDispatchObserver([this](const PooledEvent& event) { _busLog.push_back(event.type()); });
+        bus->setDispatchObserver([this](const PooledEvent& event) {
+            _busLog.push_back(event.type());
+            const auto watchers = _watchers;  // a watcher may add another
+            for (const auto& watcher : watchers) watcher(event);
+        });
     }
     _runtime.setClient(_app.get());
 }
 
 HeadlessApp::~HeadlessApp() {
+    _watchers.clear();  // the app's own take-down posts on the bus, and the watchers' owners are gone
     _runtime.setClient(nullptr);
     _app.reset();
 }
@@ -67,6 +73,14 @@ bool HeadlessApp::step(double seconds) {
 
 void HeadlessApp::run(double seconds, double frame) {
     for (double passed = 0; passed + frame / 2 < seconds; passed += frame) step(frame);
+}
+
+bool HeadlessApp::runUntilDispatched(std::string_view type, double maxSeconds, double frame) {
+    for (double passed = 0; passed + frame / 2 < maxSeconds; passed += frame) {
+        if (dispatchCount(type) > 0) return true;
+        step(frame);
+    }
+    return dispatchCount(type) > 0;
 }
 
 void HeadlessApp::tap(float x, float y) {

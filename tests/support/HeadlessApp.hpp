@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Quintavo.hpp"
+#include "core/events/PooledEvent.hpp"
 #include "platform/audio/FakeAudio.hpp"
 #include "platform/display/GpuContext.hpp"
 #include "platform/image/Bitmap.hpp"
@@ -53,6 +55,9 @@ public:
         platform::GpuProfile gpuProfile = platform::GpuProfile::Baseline;
         // The folder that holds "assets/": the repository's bundle unless a test gives another.
         std::filesystem::path bundleRoot = std::filesystem::path(QUINTAVO_ASSETS_DIR).parent_path();
+        // App storage: a fresh temporary folder unless a test gives one (a later start of the app
+        // on the storage of an earlier one).
+        std::filesystem::path storageRoot;
     };
 
     HeadlessApp() : HeadlessApp(Options{}) {}
@@ -66,6 +71,9 @@ public:
     bool step(double seconds = FRAME);
     // Turns of `frame` seconds until `seconds` have passed.
     void run(double seconds, double frame = FRAME);
+    // Turns until an event of the type has been dispatched (counting those already in the bus log),
+    // at most `maxSeconds` of frames; whether it was.
+    bool runUntilDispatched(std::string_view type, double maxSeconds = 30, double frame = FRAME);
 
     void pointer(platform::PointerPhase phase, float x, float y) { _runtime.pointer(phase, x, y); }
     // Began and ended at one place, handed over at the next step.
@@ -90,12 +98,16 @@ public:
     FakeAnalyticsExtension& analytics() { return *_analytics; }
     FakeSocialExtension& social() { return *_social; }
     RecordingUrlOpener& urlOpener() { return *_urlOpener; }
-    const std::filesystem::path& storageFolder() const { return _storage.path(); }
+    const std::filesystem::path& storageFolder() const { return _storageRoot; }
 
     // The type of every event dispatched on the bus, in order.
     const std::vector<std::string>& busLog() const { return _busLog; }
     size_t dispatchCount(std::string_view type) const;
     void clearBusLog() { _busLog.clear(); }
+    // Hears every dispatch on the bus before its listeners, as the bus log does, until the driver
+    // goes (the app's own take-down is not heard).
+    using DispatchWatcher = std::function<void(const PooledEvent& event)>;
+    void watchDispatches(DispatchWatcher watcher) { _watchers.push_back(std::move(watcher)); }
     // The app's log lines at every level, as the trace target formats them.
     const std::vector<std::string>& logLines() const { return _log->lines; }
     bool logged(const std::string& line) const;
@@ -111,6 +123,7 @@ public:
 private:
     TraceCapture _trace;
     TemporaryFolder _storage;
+    std::filesystem::path _storageRoot;
     platform::HeadlessRuntime _runtime;
     std::shared_ptr<platform::GpuContext> _gpu;
     std::shared_ptr<platform::FakeAudio> _audio;
@@ -120,6 +133,7 @@ private:
     std::shared_ptr<RecordingUrlOpener> _urlOpener;
     std::shared_ptr<RecordingLogTarget> _log = std::make_shared<RecordingLogTarget>();
     std::vector<std::string> _busLog;
+    std::vector<DispatchWatcher> _watchers;
     std::shared_ptr<Quintavo> _app;
 };
 

@@ -12,8 +12,9 @@ class NativeLayer;
 
 // A view of the native display list: a tree of art nodes drawn above the GPU layer (the preloader
 // and the loading screen). The node is drawn through its own matrix at the layer's quality. A view
-// that changes its art calls invalidate, so that the layer draws it again at the next render.
-class NativeView : public IViewComponent {
+// that changes its art calls invalidate, so that the layer draws it again at the next render. The
+// view base is virtual, so that a view's own interface can be a view component as well.
+class NativeView : public virtual IViewComponent {
 public:
     explicit NativeView(std::shared_ptr<ArtNode> node = nullptr, std::string name = {})
         : _node(std::move(node)), _name(std::move(name)) {}

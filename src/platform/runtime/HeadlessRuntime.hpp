@@ -13,7 +13,7 @@ namespace quintavo::platform {
 // desktop loop, driven by the caller. It draws with SDL's software renderer into an off-screen
 // surface of any size; the caller injects pointer events, back-key presses and lifecycle notices,
 // which the next step hands to the game, and steps the frames by fixed times.
-// Screenshots are taken from surface() for now; PNG files are a later addition.
+// readPixels() gives the picture; the tests' headless driver writes it as a PNG screenshot.
 class HeadlessRuntime final : public AppRuntimeBase {
 public:
     // Throws std::runtime_error when SDL cannot make the surface or the renderer. On a desktop an
