@@ -9,6 +9,7 @@
 #include "platform/art/ArtDocument.hpp"
 #include "platform/art/ArtError.hpp"
 #include "platform/files/BundleFiles.hpp"
+#include "loadingscreen/LoadingScreenMessage.hpp"
 
 namespace quintavo {
 
@@ -26,7 +27,7 @@ MovieLoader::~MovieLoader() {
 void MovieLoader::startLoading() {
     if (!_bus) return;
     _logger->debug("startLoading");
-    PreparationProgress::showMessage(*_bus, PreparationProgress::LOADING_INIT_ASSETS);
+    PreparationProgress::showMessage(*_bus, LoadingScreenMessage::LOADING_INIT_ASSETS);
     PreparationProgress::showPercentage(*_bus, 0.01);
     cancelPendingLoad();
     _pending = _queue.add([this] {
@@ -55,7 +56,7 @@ void MovieLoader::load() {
         return;
     }
     _movie = std::move(movie);
-    PreparationProgress::showMessage(*_bus, PreparationProgress::LOADING_INIT_ASSETS);
+    PreparationProgress::showMessage(*_bus, LoadingScreenMessage::LOADING_INIT_ASSETS);
     PreparationProgress::showPercentage(*_bus, 100);
     _bus->dispatchEvent(GlobalEvent::createEventWith(GlobalEvent::MOVIE_FILES_LOAD_COMPLETE));
 }

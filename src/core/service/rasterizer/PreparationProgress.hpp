@@ -11,8 +11,6 @@ class PreparationProgress final {
   public:
     PreparationProgress();  // refuses: static functions only
 
-    static constexpr const char* LOADING_INIT_ASSETS = "Loading marbles in the canon";
-    static constexpr const char* PREPARING_INIT_ASSETS = "Greasing the pinwheel";
     // Shown when the preparation gives up; the app cannot go on to the menus.
     static constexpr const char* PREPARATION_FAILED = "The marbles could not be prepared";
 

@@ -13,6 +13,7 @@
 #include "errors/KelvornError.hpp"
 #include "helpers/MathHelpers.hpp"
 #include "loggers/LoggerFactory.hpp"
+#include "loadingscreen/LoadingScreenMessage.hpp"
 
 namespace quintavo {
 
@@ -43,7 +44,7 @@ void Rasterizer::rasterize(Containers list, std::vector<std::string> names, doub
     }
     _self = shared_from_this();
     endRun();
-    PreparationProgress::showMessage(*_bus, PreparationProgress::PREPARING_INIT_ASSETS);
+    PreparationProgress::showMessage(*_bus, LoadingScreenMessage::PREPARING_INIT_ASSETS);
     PreparationProgress::showPercentage(*_bus, MathHelpers::randomNumber(1, 50));
     _index = -1;
     _list = std::move(list);
