@@ -1,5 +1,7 @@
 #include "game/helpers/Helpers.hpp"
 
+#include "platform/display/Stage.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -70,8 +72,13 @@ void Helpers::recursiveBatchTextFields(DisplayObject& object) {
 platform::Point Helpers::getInternalMousePositionIn(const DisplayObject& object) {
     // The GPU layer's viewport covers the screen at scale 1, so the native stage's pointer position
     // is also a position in the GPU tree's root space.
+    // An object on the GPU stage reads the stage's own pointer channel, which the same pointer feeds.
     platform::Point pointer;
-    if (const auto nativeRoot = AppConsts::nativeRoot.lock()) pointer = nativeRoot->nativeLayer().pointerPosition();
+    if (const platform::Stage* stage = object.stage()) {
+        pointer = stage->pointerPosition();
+    } else if (const auto nativeRoot = AppConsts::nativeRoot.lock()) {
+        pointer = nativeRoot->nativeLayer().pointerPosition();
+    }
     return object.globalToLocal(pointer);
 }
 

@@ -69,6 +69,7 @@ public:
     // The topmost ancestor (this object when it has no parent), and the stage it is on, if any.
     DisplayObject* root();
     Stage* stage();
+    const Stage* stage() const { return const_cast<DisplayObject*>(this)->stage(); }
     // Removes the object from its parent, if any; disposing it too when asked.
     void removeFromParent(bool dispose = false);
     // Whether `other` is this object or lies inside it.

@@ -6,7 +6,7 @@
 #include "LoggingFixture.hpp"
 #include "errors/KelvornError.hpp"
 #include "game/menus/view/types/level1/cannon/CannonManager.hpp"
-#include "game/menus/view/types/level1/cannon/DisplayPath.hpp"
+#include "game/helpers/Helpers.hpp"
 #include "platform/display/Stage.hpp"
 #include "support/play/PlayScreen.hpp"
 
@@ -167,12 +167,12 @@ TEST_F(Cannon, RefusesALayoutWithoutItsChildren) {
 }
 
 TEST_F(Cannon, FindsChildrenByDottedPaths) {
-    EXPECT_EQ(DisplayPath::getChildByName(*view.screen, "cannonHolder.cannon.laser"), view.laser);
-    EXPECT_EQ(DisplayPath::getChildByName(*view.screen, "hud.slots.nothing"), nullptr);
-    EXPECT_EQ(DisplayPath::getChildByName(*view.screen, "nothing"), nullptr);
+    EXPECT_EQ(Helpers::getChildByName(*view.screen, "cannonHolder.cannon.laser"), view.laser);
+    EXPECT_EQ(Helpers::getChildByName(*view.screen, "hud.slots.nothing"), nullptr);
+    EXPECT_EQ(Helpers::getChildByName(*view.screen, "nothing"), nullptr);
     EXPECT_TRUE(log->lines.empty());
-    EXPECT_EQ(DisplayPath::getChildByName(*view.screen, "hud.nowhere.left"), nullptr);
-    EXPECT_EQ(DisplayPath::getChildByName(*view.screen, "hud.cannonUp.left"), nullptr) << "a quad holds no children";
+    EXPECT_EQ(Helpers::getChildByName(*view.screen, "hud.nowhere.left"), nullptr);
+    EXPECT_EQ(Helpers::getChildByName(*view.screen, "hud.cannonUp.left"), nullptr) << "a quad holds no children";
     EXPECT_EQ(log->lines, (std::vector<std::string>{"[Helpers] [ERROR] getChildByName(name = 'hud.nowhere.left' not found!!!",
                                                     "[Helpers] [ERROR] getChildByName(name = 'hud.cannonUp.left' not found!!!"}));
 }

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "errors/KelvornError.hpp"
-#include "game/menus/view/types/level1/cannon/DisplayPath.hpp"
+#include "game/helpers/Helpers.hpp"
 #include "helpers/MathHelpers.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Stage.hpp"
@@ -26,7 +26,7 @@ CannonManager::~CannonManager() { sleep(); }
 std::shared_ptr<platform::DisplayObject> CannonManager::child(const pugi::xml_node& cannon,
                                                               const char* attribute) const {
     const std::string path = cannon.attribute(attribute).as_string();
-    auto found = path.empty() ? nullptr : DisplayPath::getChildByName(*_container, path);
+    auto found = path.empty() ? nullptr : Helpers::getChildByName(*_container, path);
     if (!found) {
         throw KelvornError(KelvornError::ARGUMENT_INCOMPATIBLE,
                            std::string("CannonManager.init: no child '") + path + "' for " + attribute);
@@ -66,7 +66,7 @@ void CannonManager::init(std::shared_ptr<platform::DisplayObjectContainer> conta
 }
 
 void CannonManager::aim() {
-    platform::Point f = DisplayPath::getInternalMousePositionIn(*_container);
+    platform::Point f = Helpers::getInternalMousePositionIn(*_container);
     _fireOnRelease = f.y >= _fingerMinPositionY;
     if (!_fireOnRelease) f.y = _fingerMinPositionY;
     const platform::Point d = _missileDownGlobalPosition;

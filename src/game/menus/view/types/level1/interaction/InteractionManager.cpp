@@ -4,7 +4,7 @@
 
 #include "errors/KelvornError.hpp"
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
-#include "game/menus/view/types/level1/cannon/DisplayPath.hpp"
+#include "game/helpers/Helpers.hpp"
 #include "game/menus/view/types/level1/cannon/ICannonManager.hpp"
 #include "game/menus/view/types/level1/missile/IMissileViewFactory.hpp"
 #include "game/menus/view/types/level1/missile/MissileType.hpp"
@@ -45,7 +45,7 @@ InteractionManager::~InteractionManager() { sleep(); }
 
 std::shared_ptr<platform::DisplayObject> InteractionManager::child(const platform::DisplayObjectContainer& screen,
                                                                    const std::string& path) const {
-    auto found = path.empty() ? nullptr : DisplayPath::getChildByName(screen, path);
+    auto found = path.empty() ? nullptr : Helpers::getChildByName(screen, path);
     if (!found) {
         throw KelvornError(KelvornError::ARGUMENT_INCOMPATIBLE, "InteractionManager.init: no child '" + path + "'");
     }
