@@ -9,6 +9,8 @@
 
 #include "core/events/GlobalEvent.hpp"
 #include "e2e/ScreensFixture.hpp"
+#include "game/extra/misc/clouds/CloudsMover.hpp"
+#include "loadingscreen/LoadingScreenEvent.hpp"
 #include "game/menus/MenuTypes.hpp"
 
 namespace quintavo {
@@ -272,6 +274,43 @@ TEST(ScreensLifecycle, EachShowAndHideIsReportedAndOnlyNonGameScreensAskForAColl
     const double reported = std::stod(levelExit->substr(first, levelExit->rfind('|') - first));
     EXPECT_NEAR(reported, levelTime, 0.05) << *levelExit;
     EXPECT_LT(find(MenuTypes::EXIT_LEVEL), levelExit) << "the window first, then the game screen";
+}
+
+// When the menus have loaded: the theme, the sounds and the importer in that order, every screen
+// built and torn down once without a report to analytics, a collection, then the main menu 0.1 s
+// later and the loading screen's hiding one frame after it.
+TEST(ScreensStartUp, TheMenusAreSetUpInOrderAndTheMainMenuFollows) {
+    Screens screens;
+    std::vector<std::string> views;
+    ASSERT_TRUE(screens.app.runUntilDispatched(GlobalEvent::LOAD_MENUS));
+    screens.app.clearBusLog();
+    ASSERT_TRUE(screens.app.runUntilDispatched(GlobalEvent::MENUS_LOAD_COMPLETE));
+    auto log = screens.app.busLog();
+    log.erase(log.begin(), std::find(log.begin(), log.end(), GlobalEvent::MENUS_LOAD_COMPLETE));
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + std::min<size_t>(log.size(), 5)),
+              (std::vector<std::string>{GlobalEvent::MENUS_LOAD_COMPLETE, MenuEvent::REGISTER_UI_THEME,
+                                        MenuEvent::REGISTER_SOUNDS, MenuEvent::INITIALIZE_IMPORTER,
+                                        GlobalEvent::GARBAGE_COLLECTION}));
+    EXPECT_EQ(screens.current(), "<none>");
+    EXPECT_TRUE(screens.screensInView().empty()) << "the warm-up leaves no screen";
+    for (const std::string& call : screens.app.analytics().calls) {
+        EXPECT_EQ(call.find("view main_menu"), std::string::npos) << "the warm-up is not reported";
+    }
+    EXPECT_NE(CloudsMover::sharedDirection(), 0) << "the warm-up set the clouds' shared state";
+    const bool warmUpLogged =
+        std::any_of(screens.app.logLines().begin(), screens.app.logLines().end(), [](const std::string& line) {
+            return line.rfind("[MenusManagerViewMediator] [WARNING] Total time fake load into memory classes ", 0) == 0;
+        });
+    EXPECT_TRUE(warmUpLogged);
+
+    screens.app.clearBusLog();
+    for (int frame = 0; frame < 4; ++frame) screens.app.step();
+    EXPECT_EQ(screens.app.dispatchCount(MenuEvent::SHOW), 0u) << "not within 4 frames";
+    ASSERT_TRUE(screens.app.runUntilDispatched(MenuEvent::SHOW, 3.0 / 60));
+    EXPECT_EQ(screens.current(), MenuTypes::MAIN);
+    EXPECT_EQ(screens.app.dispatchCount(LoadingScreenEvent::HIDE), 0u);
+    screens.app.step();
+    EXPECT_EQ(screens.app.dispatchCount(LoadingScreenEvent::HIDE), 1u);
 }
 
 }  // namespace
