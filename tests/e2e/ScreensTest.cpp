@@ -74,7 +74,7 @@ TEST_P(ScreensWalk, EveryScreenIsReachedAndLeftByTapsAndTheBackKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensWalk,
-                         ::testing::Values(std::pair{320, 480}, std::pair{480, 800}),
+                         ::testing::Values(std::pair{320, 480}, std::pair{480, 800}, std::pair{1080, 1920}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
