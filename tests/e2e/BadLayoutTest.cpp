@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e/ScreensFixture.hpp"
+#include "support/Screens.hpp"
 #include "game/menus/MenuTypes.hpp"
 #include "support/store/TemporaryFolder.hpp"
 

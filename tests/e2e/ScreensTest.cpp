@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/events/GlobalEvent.hpp"
-#include "e2e/ScreensFixture.hpp"
+#include "support/Screens.hpp"
 #include "game/extra/misc/clouds/CloudsMover.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
 #include "game/menus/MenuTypes.hpp"
@@ -79,19 +79,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreensWalk,
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
-// Reaches a screen from the main menu by taps ("*": the middle of the screen), settling after each.
-::testing::AssertionResult reach(Screens& screens, const std::vector<std::string>& taps) {
-    for (const std::string& tap : taps) {
-        if (tap == "*") {
-            screens.tapAt(0.5, 0.5);
-        } else if (auto tapped = screens.tapOn(tap); !tapped) {
-            return tapped;
-        }
-        screens.settle();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // The back key acts at once, by the current screen.
 TEST(ScreensBackKey, FollowsTheTableOfTheCurrentScreen) {
     struct Case {
@@ -112,7 +99,7 @@ TEST(ScreensBackKey, FollowsTheTableOfTheCurrentScreen) {
         const std::string name = ::testing::PrintToString(c.taps);
         Screens screens;
         ASSERT_TRUE(screens.bootToMainMenu());
-        ASSERT_TRUE(reach(screens, c.taps)) << name;
+        ASSERT_TRUE(screens.reach(c.taps)) << name;
         screens.back();
         EXPECT_EQ(screens.current(), c.current) << name;
         EXPECT_EQ(screens.stacked(), c.stacked) << name;
@@ -142,7 +129,7 @@ TEST(ScreensBackKey, IsConsumedWhileNoScreenIsShown) {
 TEST(ScreensStacking, AtMostOneScreenIsStackedAndTheGameScreenUnderOneExitWindow) {
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
-    ASSERT_TRUE(reach(screens, {"playBtn"}));
+    ASSERT_TRUE(screens.reach({"playBtn"}));
     ASSERT_TRUE(screens.tapOn("hud.exitLevelBtn"));
     screens.back();
     EXPECT_EQ(screens.current(), MenuTypes::EXIT_LEVEL);
@@ -154,7 +141,7 @@ TEST(ScreensStacking, AtMostOneScreenIsStackedAndTheGameScreenUnderOneExitWindow
     EXPECT_TRUE(screens.app.logged("[MenusManagerViewMediator] [WARNING] onMenuEvent show on top of 'exit_level' refused: "
                                    "a screen is already stacked"));
 
-    ASSERT_TRUE(reach(screens, {"exitWindow.cancelBtn"}));
+    ASSERT_TRUE(screens.reach({"exitWindow.cancelBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::LEVEL1);
     EXPECT_EQ(screens.stacked(), "<none>");
     EXPECT_TRUE(screens.noOrphanScreen());
@@ -188,7 +175,7 @@ TEST(ScreensStacking, FastKeysAndTapsNeverLeaveAnOrphanScreen) {
         const std::string name = ::testing::PrintToString(c.taps) + " " + ::testing::PrintToString(c.quick);
         Screens screens;
         ASSERT_TRUE(screens.bootToMainMenu());
-        ASSERT_TRUE(reach(screens, c.taps)) << name;
+        ASSERT_TRUE(screens.reach(c.taps)) << name;
         if (c.quick.empty()) {
             // Back right after the exit window is shown, during its intro.
             screens.back();
@@ -215,7 +202,7 @@ TEST(ScreensStacking, FastKeysAndTapsNeverLeaveAnOrphanScreen) {
 TEST(ScreensLifecycle, SleepAndWakeUpWithAStackedScreenTouchOnlyTheTopOne) {
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
-    ASSERT_TRUE(reach(screens, {"playBtn", "hud.exitLevelBtn"}));
+    ASSERT_TRUE(screens.reach({"playBtn", "hud.exitLevelBtn"}));
     const auto top = screens.currentView();
     const auto under = screens.stackedView();
     const double underTime = under->elapsedTime();
@@ -237,7 +224,7 @@ TEST(ScreensLifecycle, SleepAndWakeUpWithAStackedScreenTouchOnlyTheTopOne) {
     EXPECT_EQ(screens.current(), MenuTypes::EXIT_LEVEL);
 
     // Its buttons answer again.
-    ASSERT_TRUE(reach(screens, {"exitWindow.cancelBtn"}));
+    ASSERT_TRUE(screens.reach({"exitWindow.cancelBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::LEVEL1);
     EXPECT_TRUE(screens.currentView()->isEnabled());
 }
@@ -248,13 +235,13 @@ TEST(ScreensLifecycle, EachShowAndHideIsReportedAndOnlyNonGameScreensAskForAColl
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
     screens.app.clearBusLog();
-    ASSERT_TRUE(reach(screens, {"playBtn"}));
+    ASSERT_TRUE(screens.reach({"playBtn"}));
     EXPECT_EQ(screens.app.dispatchCount(GlobalEvent::GARBAGE_COLLECTION), 0u) << "showing level1";
-    ASSERT_TRUE(reach(screens, {"hud.exitLevelBtn"}));
+    ASSERT_TRUE(screens.reach({"hud.exitLevelBtn"}));
     EXPECT_EQ(screens.app.dispatchCount(GlobalEvent::GARBAGE_COLLECTION), 1u) << "showing exit_level";
     const double levelTime = screens.stackedView()->elapsedTime();
     screens.app.run(2.0);
-    ASSERT_TRUE(reach(screens, {"exitWindow.exitBtn"}));
+    ASSERT_TRUE(screens.reach({"exitWindow.exitBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::MAIN);
 
     std::vector<std::string> menus;

@@ -6,6 +6,7 @@
 #include "game/extra/controller/ButtonPulseHandler.hpp"
 #include "game/extra/misc/animation/IAnimationHandler.hpp"
 #include "game/extra/misc/clouds/ICloudsMover.hpp"
+#include "game/helpers/Helpers.hpp"
 #include "game/menus/MenuTypes.hpp"
 #include "game/menus/events/MenuEvent.hpp"
 #include "loggers/ILogger.hpp"
@@ -69,6 +70,8 @@ void PlaceholderMenuView::inject(platform::Injector& injector) {
 
 void PlaceholderMenuView::initialize() {
     if (_id == MenuTypes::ABOUT || _id == MenuTypes::EXIT_LEVEL) addOverlay();
+    // These two draw their own sky, since they may lie over another screen.
+    if (_id == MenuTypes::ACHIEVEMENTS || _id == MenuTypes::GAME_OVER) addChild(Helpers::createDefaultBg());
     MenuViewBase::initialize();
     if (_id == MenuTypes::LEVEL1) addNote();
 
