@@ -39,14 +39,16 @@ void AnimationRadius::start(platform::Point from, const std::vector<platform::Po
     _clock.delayCall([this] { cleanUp(); }, _delay + static_cast<double>(targets.size() + 2) * _duration);
 }
 
+// The callbacks name the bolt by its address only, and look it up among the bolts still held.
 void AnimationRadius::scheduleBolt(const std::shared_ptr<platform::LightningBolt>& bolt, double schedule) {
-    const std::weak_ptr<platform::LightningBolt> weak = bolt;
-    _clock.tween(bolt, _duration)->fadeTo(1).setDelay(FADE_IN_STAGGER * schedule).onStart([this, weak] {
-        if (const auto shown = weak.lock()) _active.push_back(shown);
-    });
-    _clock.tween(bolt, _duration)->fadeTo(0).setDelay(schedule + _duration).onComplete([this, weak] {
-        if (const auto shown = weak.lock()) retire(shown.get());
-    });
+    const platform::LightningBolt* key = bolt.get();
+    _clock.tween(bolt, _duration)->fadeTo(1).setDelay(FADE_IN_STAGGER * schedule).onStart([this, key] { show(key); });
+    _clock.tween(bolt, _duration)->fadeTo(0).setDelay(schedule + _duration).onComplete([this, key] { retire(key); });
+}
+
+void AnimationRadius::show(const platform::LightningBolt* bolt) {
+    const auto held = std::find_if(_bolts.begin(), _bolts.end(), [bolt](const auto& b) { return b.get() == bolt; });
+    if (held != _bolts.end()) _active.push_back(*held);
 }
 
 void AnimationRadius::retire(const platform::LightningBolt* bolt) {

@@ -38,6 +38,7 @@ public:
 
 private:
     void scheduleBolt(const std::shared_ptr<platform::LightningBolt>& bolt, double schedule);
+    void show(const platform::LightningBolt* bolt);
     void retire(const platform::LightningBolt* bolt);
     void cleanUp();
 
