@@ -192,5 +192,44 @@ TEST(AnimationClockLifetime, ObjectReleasedByItsOwnRemovalStaysAliveUntilItsCall
     EXPECT_TRUE(clock.isEmpty());
 }
 
+TEST(AnimationClockLifetime, AnimationOnSeveralClocksLeavesEveryOneWhenItEnds) {
+    AnimationClock first, second, third;
+    Sprite sprite;
+    auto tween = std::make_shared<Tween>(sprite.target, 0.1);
+    tween->animate("x", 1);
+    for (AnimationClock* clock : {&first, &second, &third}) clock->add(tween);
+    second.advanceTime(0.1);
+    EXPECT_EQ(sprite.x, 1);
+    for (AnimationClock* clock : {&first, &second, &third}) EXPECT_FALSE(clock->contains(tween));
+}
+
+// An animation that ends at every advance, to watch who hears of it.
+struct EndsAtOnce final : ClockAnimation {
+    void advanceTime(double) override { notifyFinished(); }
+};
+
+TEST(ClockAnimationFinish, OnlyListenersStillRegisteredAreCalledAndOnesAddedDuringTheNoticeWaitForTheNext) {
+    EndsAtOnce animation;
+    Names called;
+    ListenerId self = 0, later = 0;
+    bool added = false;
+    animation.addFinishListener([&] {
+        called.push_back("first");
+        animation.removeFinishListener(later);
+        if (!added) animation.addFinishListener([&] { called.push_back("added"); });
+        added = true;
+    });
+    self = animation.addFinishListener([&] {
+        called.push_back("self");
+        animation.removeFinishListener(self);
+    });
+    later = animation.addFinishListener([&] { called.push_back("later"); });
+    animation.advanceTime(0);
+    EXPECT_EQ(called, (Names{"first", "self"}));
+    called.clear();
+    animation.advanceTime(0);
+    EXPECT_EQ(called, (Names{"first", "added"}));
+}
+
 }  // namespace
 }  // namespace quintavo::platform
