@@ -44,7 +44,9 @@ void LightningBolt::makeLine(Point from, Point to, double jaggedness, std::vecto
     line.clear();
     const Point way = to - from;
     const double length = way.length();
-    const int segments = std::clamp(static_cast<int>(std::ceil(length / (_style.segmentLength * _scale))), 1, MAX_SEGMENTS);
+    // Counted in doubles and bounded before the conversion, which a very long way would overflow.
+    const double pieces = std::ceil(length / (_style.segmentLength * _scale));
+    const int segments = pieces >= 1 ? static_cast<int>(std::min(pieces, static_cast<double>(MAX_SEGMENTS))) : 1;
     const Point normal = length > 0 ? Point{-way.y / length, way.x / length} : Point{};
     double offset = 0;
     line.push_back(from);
@@ -99,7 +101,9 @@ void LightningBolt::drawStrip(Mesh& mesh, const std::vector<Point>& line, double
 }
 
 void LightningBolt::drawInto(Mesh& mesh) {
-    if (_alpha <= 0) return;
+    // An end that is no number would put vertices nowhere into the shared mesh.
+    const auto finite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    if (_alpha <= 0 || !finite(_from) || !finite(_to)) return;
     makeShape();
     const double core = _style.thickness * _scale / 2;
     const double glow = core * _style.glowWidth;

@@ -33,7 +33,8 @@ public:
     // Kept within 0 to 1.
     void setAlpha(double alpha);
 
-    // Makes a new shape and appends its triangles to the mesh; draws nothing while transparent.
+    // Makes a new shape and appends its triangles to the mesh; draws nothing while transparent or
+    // while an end is not a finite point.
     void drawInto(Mesh& mesh);
     // The main line of the last shape, from `from` to `to`.
     const std::vector<Point>& path() const { return _main; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "platform/display/DisplayScene.hpp"
@@ -44,6 +45,21 @@ TEST(LightningBoltTest, EveryShapeRunsFromOneEndpointToTheOther) {
             EXPECT_EQ(bolt.path().front(), c.from);
             EXPECT_EQ(bolt.path().back(), c.to);
             EXPECT_LE(bolt.path().size(), static_cast<size_t>(LightningBolt::MAX_SEGMENTS) + 1);
+        }
+    }
+}
+
+TEST(LightningBoltTest, ABoltTowardsAPointThatIsNoNumberDrawsNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Point to : {Point{nan, 40}, Point{200, inf}, Point{-inf, 0}}) {
+        SCOPED_TRACE(::testing::Message() << to.x << ", " << to.y);
+        for (const bool fromIsBad : {false, true}) {
+            LightningBolt bolt(fromIsBad ? to : Point{10, 10}, fromIsBad ? Point{10, 10} : to, 0xDDEEFF,
+                               LightningStyle::discharge(), 1, seeded(2));
+            const auto mesh = Mesh::create();
+            bolt.drawInto(*mesh);
+            EXPECT_EQ(mesh->numVertices(), 0u);
         }
     }
 }
