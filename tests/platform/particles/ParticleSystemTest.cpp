@@ -152,6 +152,38 @@ TEST_F(ParticleSystemTest, ParticlesMoveUnderGravityAndTurnFromStartToFinishColo
     EXPECT_EQ(system->numParticles(), 0u);
 }
 
+TEST_F(ParticleSystemTest, AGravityEmitterSendsParticlesAtItsAngleInDegreesAndAcceleratesThemAboutTheirStart) {
+    struct Case {
+        const char* what;
+        double angle, speed, radial, tangential;
+        double x, y;  // from the emitter after 0.101 s
+    };
+    // The screen's y grows downwards. Emitted 2 px right of the emitter; radial acceleration pushes
+    // away from the emission point, tangential acceleration turns clockwise about it.
+    const Case cases[] = {
+        {"right", 0, 100, 0, 0, 2 + 10.1, 0},      {"down", 90, 100, 0, 0, 2, 10.1},
+        {"left", 180, 100, 0, 0, 2 - 10.1, 0},     {"up", 270, 100, 0, 0, 2, -10.1},
+        {"pushed out", 0, 0, 1000, 0, 7.151, 0},   {"turned", 0, 0, 0, 1000, 0.338, 4.499},
+    };
+    config.sourceVarianceX = 4;
+    draw = 0.75;  // half of every variance: the particle starts 2 px right
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        config.angle = c.angle;
+        config.speed = c.speed;
+        config.radialAcceleration = c.radial;
+        config.tangentialAcceleration = c.tangential;
+        const auto system = make();
+        system->setEmitterPosition(30, 30);
+        system->start(0.001);
+        system->advanceTime(0.001);
+        run(*system, 0.1, 0.001);
+        ASSERT_EQ(system->numParticles(), 1u);
+        EXPECT_NEAR(system->particleAt(0).x - 30, c.x, 0.05);
+        EXPECT_NEAR(system->particleAt(0).y - 30, c.y, 0.05);
+    }
+}
+
 TEST_F(ParticleSystemTest, ARadialEmitterCirclesItsParticlesInFromTheMaximumRadius) {
     config.emitterType = ParticleConfig::EmitterType::Radial;
     config.lifeSpan = 1;
