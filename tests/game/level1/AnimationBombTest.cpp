@@ -102,5 +102,17 @@ TEST_F(AnimationBombTest, ASecondBombCutsTheFirstShortAndShakesFromTheHillsPlace
     for (size_t hill = 0; hill < 3; ++hill) EXPECT_NEAR(offset(hill), 0, 1e-4) << hill;
 }
 
+TEST_F(AnimationBombTest, AMissingHillLeavesTheOthersTheirOwnShakes) {
+    pugi::xml_document document;
+    auto bomb = document.append_child("bomb");
+    bomb.append_attribute("duration") = 0.1;
+    effect.init({hills[0], nullptr, hills[2]}, explosion, 2, bomb);
+    effect.start(40, 60);
+    run(0.2);
+    EXPECT_NEAR(offset(0), 6, 0.05);
+    EXPECT_EQ(offset(1), 0);
+    EXPECT_NEAR(offset(2), 8, 0.05) << "the third hill's first leg, not the second's";
+}
+
 }  // namespace
 }  // namespace quintavo

@@ -16,11 +16,11 @@ void AnimationBomb::init(const std::vector<std::shared_ptr<platform::DisplayObje
     _clock.purge();
     _hills.clear();
     _hillPlaces.clear();
+    // A missing hill keeps its slot, so each of the others shakes its own way.
     for (const auto& hill : hills) {
-        if (!hill) continue;
-        hill->setTouchable(false);
         _hills.push_back(hill);
-        _hillPlaces.push_back(hill->x());
+        _hillPlaces.push_back(hill ? hill->x() : 0.0);
+        if (hill) hill->setTouchable(false);
     }
     _explosion = std::move(explosion);
     _explosionContainer.reset();
@@ -49,7 +49,7 @@ void AnimationBomb::start(double x, double y) {
 
 void AnimationBomb::shakeHills() {
     for (size_t i = 0; i < _hills.size() && i < std::size(SHAKES); ++i) {
-        for (int leg = 0; leg < 3; ++leg) {
+        for (int leg = 0; leg < 3 && _hills[i]; ++leg) {
             _clock.tween(_hills[i], _legDuration, _transition)
                 ->animate("x", _hillPlaces[i] + SHAKES[i][leg] * _appScale)
                 .setDelay(_legDuration * leg);
