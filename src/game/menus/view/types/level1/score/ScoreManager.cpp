@@ -39,9 +39,13 @@ void ScoreManager::init(std::shared_ptr<platform::TextField> scoreTxt, const pug
 }
 
 void ScoreManager::add(int32_t points, bool powerupPlayedSound) {
-    if (!_scoreTxt) return;
     stopAnimations();
     _score += toInt32(std::floor(points * _multiplier + 0.5));
+    // The score counts whether or not a text shows it (before init, after destroy).
+    if (!_scoreTxt) {
+        _displayedScore = _score;
+        return;
+    }
     if (_score != _displayedScore) {
         // A speed of 0 makes the count-up last its longest.
         const double bySpeed = _scoreSpeedPerSecond > 0 ? (_score - _displayedScore) / _scoreSpeedPerSecond
