@@ -30,6 +30,10 @@ public:
         return std::any_of(_target->lines.begin(), _target->lines.end(),
                            [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
     }
+    bool contains(const std::string& fragment) const {
+        return std::any_of(_target->lines.begin(), _target->lines.end(),
+                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    }
 
 private:
     std::shared_ptr<RecordingLogTarget> _target = std::make_shared<RecordingLogTarget>();
