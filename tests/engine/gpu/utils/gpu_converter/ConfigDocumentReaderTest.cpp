@@ -112,6 +112,32 @@ TEST_F(ConfigDocumentReaderTest, ValuesOfTheWrongFormReadAsZeroAndAreLogged) {
     }
 }
 
+// A stored document is outside input: a frame rate no clip can play reads as 0, which the
+// importers refuse, instead of reaching a timeline.
+TEST_F(ConfigDocumentReaderTest, FrameRatesOutsideTheUsableRangeReadAsZeroWithAnError) {
+    struct Case {
+        const char* fps;
+        double read;
+    };
+    const Case cases[] = {
+        {"30", 30}, {"0.5", 0.5}, {"1000", 1000}, {"0", 0}, {"1000.5", 0}, {"1e300", 0}, {"-30", 0},
+    };
+    for (const char* type : {"clip", "animation"}) {
+        for (const Case& c : cases) {
+            log->lines.clear();
+            pugi::xml_document xml;
+            const std::string element = std::string("<child type=\"") + type + "\" name=\"bubbles\" fps=\"" + c.fps + "\"/>";
+            ASSERT_TRUE(xml.load_string(element.c_str()));
+            EXPECT_EQ(ConfigDocumentReader::readChild(xml.first_child()).fps, c.read) << element;
+            const bool refused = c.read == 0 && std::string(c.fps) != "0";
+            EXPECT_EQ(logged("Attribute 'fps' of <child> 'bubbles' is refused: '" + std::string(c.fps) +
+                             "' is not above 0 and at most 1000"),
+                      refused)
+                << element << "\n" << ::testing::PrintToString(log->lines);
+        }
+    }
+}
+
 TEST_F(ConfigDocumentReaderTest, NumbersReadInEveryPlainDecimalForm) {
     pugi::xml_document xml;
     xml.load_string(R"(<child type="textfield" x=" -0.25 " y="1e3" width="2." fontColor="4294967295" fontSize="-3"/>)");
