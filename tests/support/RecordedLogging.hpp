@@ -23,6 +23,7 @@ public:
     RecordedLogging& operator=(const RecordedLogging&) = delete;
 
     std::vector<std::string>& lines() { return _target->lines; }
+    const std::vector<std::string>& lines() const { return _target->lines; }
     bool has(const std::string& line) const {
         return std::find(_target->lines.begin(), _target->lines.end(), line) != _target->lines.end();
     }

@@ -18,6 +18,7 @@
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "support/HeadlessApp.hpp"
 #include "support/RecordedLogging.hpp"
+#include "support/RefusedConstruction.hpp"
 
 namespace quintavo {
 namespace {
@@ -37,7 +38,7 @@ std::shared_ptr<Quad> quad(const std::string& name) {
     return node;
 }
 
-TEST(Helpers, RefusesConstruction) { EXPECT_THROW(Helpers(), KelvornError); }
+TEST(Helpers, RefusesConstruction) { test::expectConstructionRefused<Helpers>(); }
 
 // root { a { b (a quad), c { }, "" { b } }, img (a quad), "" { a } }: the unnamed containers
 // catch a path whose empty segment would be looked up as the name "".
