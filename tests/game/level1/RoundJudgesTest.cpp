@@ -221,6 +221,12 @@ TEST_F(ScoreJudge, PointsCountWithoutATextField) {
     EXPECT_EQ(text->text(), "0") << "the forgotten text field is left alone";
 }
 
+TEST_F(ScoreJudge, AScorePastTheIntegerRangeWrapsLikeAnInt) {
+    score.add(2147483647, false);
+    score.add(7, false);
+    EXPECT_EQ(score.score(), -2147483642);
+}
+
 TEST_F(ScoreJudge, MissingTuningReadsAsZeroAndANewGameStartsClean) {
     score.init(text, menu("sparse").child("score"));
     score.add(9, false);  // without a speed the count-up takes its longest time, 0.5 s
