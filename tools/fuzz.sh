@@ -38,6 +38,8 @@ seeds_of() {
 }
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# The store target writes its file at every run; on a memory file system its syncs cost nothing.
+[ -z "${TMPDIR:-}" ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 # What the system libraries keep for the life of the process is no leak of ours.
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p "$BUILD/logs"

@@ -50,10 +50,11 @@ void indexIds(const pugi::xml_node& root, ArtModule& module) {
     }
 }
 
-// The first error libxml2, which librsvg reads SVG with, finds in the text, with the same options
-// (no network, no raised limits); empty when it reads it. pugixml accepts more (a repeated
-// attribute, bytes that are no UTF-8, an undeclared namespace prefix): such a document would load
-// and then fail where its pictures are drawn.
+// The first problem libxml2, which librsvg reads SVG with, finds in the text, with the same options
+// (no network, no raised limits); empty when it reads it. librsvg refuses a picture on any problem
+// its reader reports, a warning such as a relative namespace URI included. pugixml accepts more
+// (a repeated attribute, bytes that are no UTF-8, an undeclared namespace prefix): such a
+// document would load and then fail where its pictures are drawn.
 std::string rendererRefusal(std::string_view text) {
     static std::once_flag initialized;
     std::call_once(initialized, [] { xmlInitParser(); });
@@ -66,7 +67,7 @@ std::string rendererRefusal(std::string_view text) {
     // Errors come here instead of stderr; the handler's data is the context itself.
     context->sax->serror = [](void* data, xmlErrorPtr error) {
         auto& first = *static_cast<std::string*>(static_cast<xmlParserCtxt*>(data)->_private);
-        if (!first.empty() || error->level < XML_ERR_ERROR) return;
+        if (!first.empty() || error->level < XML_ERR_WARNING) return;
         std::string message = error->message ? error->message : "unknown error";
         message.erase(std::find(message.begin(), message.end(), '\n'), message.end());
         first = message + " (line " + std::to_string(error->line) + ")";

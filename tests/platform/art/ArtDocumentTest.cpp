@@ -67,6 +67,8 @@ TEST(ArtDocument, RefusesXmlTheRendererRefusesWhenItLoads) {
         {"<g id=\"a\"><text>caf\xe9</text></g>", "not proper UTF-8"},
         {R"(<g id="a"><rect width="1" height="1" x:y="2"/></g>)", "Namespace prefix x"},
         {R"(<g id="a"><text>&#1;</text></g>)", "invalid xmlChar value 1"},
+        {R"(<g id="a"><svg xmlns="www.w3.org/2000/svg"><rect width="1" height="1"/></svg></g>)",
+         "URI www.w3.org/2000/svg is not absolute"},  // only a warning of the XML reader
         {repeated("<g>", 300) + repeated("</g>", 300), "Excessive depth in document: 256"},
     };
     for (const Case& c : cases) {
