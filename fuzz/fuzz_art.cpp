@@ -1,5 +1,6 @@
-// The SVG art: loaded, then every symbol (up to a few) made and measured, as the screens do.
+// The SVG art: loaded, then some of its symbols made and measured, as the screens do.
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.hpp"
 #include "platform/art/ArtDocument.hpp"
@@ -16,11 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const platform::ArtError&) {
         return 0;  // refused at load, with its reason: what a document may do
     }
-    size_t made = 0;
-    for (const std::string& name : document->symbolNames()) {
-        if (++made > 4) break;
+    // The first symbols and the last, which in a chain of copies is the one made of all others.
+    const std::vector<std::string>& names = document->symbolNames();
+    for (size_t index = 0; index < names.size(); ++index) {
+        if (index >= 3 && index + 1 != names.size()) continue;
         // Nothing after a successful load may throw.
-        if (const auto symbol = document->createSymbol(name)) (void)symbol->getBounds(nullptr);
+        if (const auto symbol = document->createSymbol(names[index])) (void)symbol->getBounds(nullptr);
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <libxml/parser.h>
+#include <libxml/globals.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 
@@ -50,33 +51,53 @@ void indexIds(const pugi::xml_node& root, ArtModule& module) {
     }
 }
 
+// Collects the first problem libxml2 reports on this thread while it lives, whichever part of
+// libxml2 reports it (the encoding converters report without their parser).
+class FirstXmlProblem {
+public:
+    FirstXmlProblem() : _previous(xmlStructuredError), _previousContext(xmlStructuredErrorContext) {
+        xmlSetStructuredErrorFunc(this, [](void* self, xmlErrorPtr error) {
+            static_cast<FirstXmlProblem*>(self)->take(*error);
+        });
+    }
+    ~FirstXmlProblem() { xmlSetStructuredErrorFunc(_previousContext, _previous); }
+    FirstXmlProblem(const FirstXmlProblem&) = delete;
+    FirstXmlProblem& operator=(const FirstXmlProblem&) = delete;
+
+    const std::string& text() const { return _text; }
+
+private:
+    void take(const xmlError& error) {
+        if (!_text.empty() || error.level < XML_ERR_WARNING) return;
+        std::string message = error.message ? error.message : "unknown error";
+        message.erase(std::find(message.begin(), message.end(), '\n'), message.end());
+        _text = message + " (line " + std::to_string(error.line) + ")";
+    }
+
+    xmlStructuredErrorFunc _previous;
+    void* _previousContext;
+    std::string _text;
+};
+
 // The first problem libxml2, which librsvg reads SVG with, finds in the text, with the same options
 // (no network, no raised limits); empty when it reads it. librsvg refuses a picture on any problem
 // its reader reports, a warning such as a relative namespace URI included. pugixml accepts more
 // (a repeated attribute, bytes that are no UTF-8, an undeclared namespace prefix): such a
-// document would load and then fail where its pictures are drawn.
+// document would load and then fail where its pictures are drawn. The text is read as UTF-8, as
+// pugixml reads it and as the renderer gets it, whatever encoding it declares.
 std::string rendererRefusal(std::string_view text) {
     static std::once_flag initialized;
     std::call_once(initialized, [] { xmlInitParser(); });
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(
         xmlCreateMemoryParserCtxt(text.data(), static_cast<int>(text.size())), xmlFreeParserCtxt);
     if (!context) return "libxml2 cannot read it";
-    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET);
-    std::string refusal;
-    context->_private = &refusal;
-    // Errors come here instead of stderr; the handler's data is the context itself.
-    context->sax->serror = [](void* data, xmlErrorPtr error) {
-        auto& first = *static_cast<std::string*>(static_cast<xmlParserCtxt*>(data)->_private);
-        if (!first.empty() || error->level < XML_ERR_WARNING) return;
-        std::string message = error->message ? error->message : "unknown error";
-        message.erase(std::find(message.begin(), message.end(), '\n'), message.end());
-        first = message + " (line " + std::to_string(error->line) + ")";
-    };
+    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
+    FirstXmlProblem problem;
     const bool parsed = xmlParseDocument(context.get()) == 0;
     if (context->myDoc) xmlFreeDoc(context->myDoc);
     context->myDoc = nullptr;
-    if (refusal.empty() && (!parsed || !context->wellFormed)) refusal = "it is not well-formed";
-    return refusal;
+    if (!problem.text().empty()) return problem.text();
+    return parsed && context->wellFormed ? "" : "it is not well-formed";
 }
 
 }  // namespace

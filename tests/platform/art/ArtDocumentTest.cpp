@@ -71,6 +71,12 @@ TEST(ArtDocument, RefusesXmlTheRendererRefusesWhenItLoads) {
          "URI www.w3.org/2000/svg is not absolute"},  // only a warning of the XML reader
         {repeated("<g>", 300) + repeated("</g>", 300), "Excessive depth in document: 256"},
     };
+    // The renderer gets the text as UTF-8 whatever encoding the document declares.
+    const std::string declaringAnotherEncoding =
+        "<?xml version=\"1.0\" encoding=\"UTF--8\"?>" + documentWithDefs("<g id=\"a\"><text>caf\xe9</text></g>");
+    for (const std::string& text : {declaringAnotherEncoding}) {
+        EXPECT_THROW(ArtDocument::loadString(text, "case.svg"), ArtError);
+    }
     for (const Case& c : cases) {
         try {
             ArtDocument::loadString(documentWithDefs(c.defs), "case.svg");
