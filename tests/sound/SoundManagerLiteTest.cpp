@@ -333,6 +333,23 @@ TEST_F(SoundManagerLiteTest, DestroyDestroysTheSoundsAndRemovesItsLoggerOnce) {
     EXPECT_TRUE(loggedError("unable to stopSound(x); Is NULL"));
 }
 
+// Every manager logs under the one shared name: the first to go must leave it to the others.
+TEST_F(SoundManagerLiteTest, DestroyingOneManagerLeavesTheOthersLogging) {
+    SoundManagerLite first;
+    auto second = std::make_unique<SoundManagerLite>();
+    first.destroy();
+    second->stopSound("x");
+    EXPECT_TRUE(loggedError("unable to stopSound(x); Is NULL"));
+
+    second->destroy();
+    SoundManagerLite third;  // the last one gone removed the logger: a new manager takes a new one
+    third.stopSound("y");
+    EXPECT_TRUE(loggedError("unable to stopSound(y); Is NULL"));
+    second.reset();
+    third.stopSound("z");
+    EXPECT_TRUE(loggedError("unable to stopSound(z); Is NULL")) << "a destroyed manager counts once";
+}
+
 TEST_F(SoundManagerLiteTest, AnEndCallMayDestroyTheManager) {
     auto manager = std::make_unique<SoundManagerLite>();
     auto snd = add(*manager, "levelComplete", SoundChannelIDs::SFX, 100);

@@ -127,6 +127,17 @@ TEST_F(AnimationClockTest, DelayedCallsFireOnceAfterTheirDelayAndCanBeCancelled)
     EXPECT_TRUE(clock.isEmpty());
 }
 
+// A call due "at the next advance" runs at that advance however short it is; a later one waits.
+TEST_F(AnimationClockTest, ZeroDelayCallRunsOnAnAdvanceOfZero) {
+    Names fired;
+    clock.delayCall([&] { fired.push_back("now"); }, 0.0);
+    clock.delayCall([&] { fired.push_back("later"); }, 0.5);
+    clock.advanceTime(0.0);
+    EXPECT_EQ(fired, (Names{"now"}));
+    clock.advanceTime(0.0);
+    EXPECT_EQ(fired, (Names{"now"}));
+}
+
 TEST_F(AnimationClockTest, TweenEndingWithACompletionCallAddedAfterItHasItsEndValueFirst) {
     Sprite sprite;
     double seen = -1;
