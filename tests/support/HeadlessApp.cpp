@@ -1,7 +1,5 @@
 #include "support/HeadlessApp.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -16,6 +14,7 @@
 #include "platform/files/AppStorage.hpp"
 #include "platform/files/BundleFiles.hpp"
 #include "platform/image/PngCodec.hpp"
+#include "support/OutputFolder.hpp"
 #include "utils/random/RandomSource.hpp"
 
 namespace quintavo::test {
@@ -115,15 +114,7 @@ platform::Bitmap HeadlessApp::screenshot() {
     return bitmap;
 }
 
-std::filesystem::path HeadlessApp::screenshotFolder() {
-    // The test programs live in build/test/tests; the pictures go beside that folder.
-    std::filesystem::path programs = std::filesystem::current_path();
-    if (char* base = SDL_GetBasePath()) {
-        programs = std::filesystem::path(base).parent_path();  // without the trailing separator
-        SDL_free(base);
-    }
-    return programs.parent_path() / "screenshots";
-}
+std::filesystem::path HeadlessApp::screenshotFolder() { return outputFolder("screenshots"); }
 
 std::filesystem::path HeadlessApp::saveScreenshot(const std::string& name) {
     const std::filesystem::path folder = screenshotFolder();
