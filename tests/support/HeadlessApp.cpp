@@ -23,7 +23,7 @@ HeadlessApp::HeadlessApp(Options options)
     : _storageRoot(options.storageRoot.empty() ? _storage.path() : options.storageRoot),
       _runtime(options.width, options.height, options.desktop),
       _gpu(std::make_shared<platform::GpuContext>(&_runtime.renderer(), options.gpuProfile)),
-      _audio(std::make_shared<platform::FakeAudio>()),
+      _audio(std::make_shared<FakeAudio>()),
       _banners(std::make_shared<FakeBannerExtension>(options.extensionsSupported)),
       _analytics(std::make_shared<FakeAnalyticsExtension>(options.extensionsSupported)),
       _social(std::make_shared<FakeSocialExtension>(options.extensionsSupported)),
