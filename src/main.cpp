@@ -1,6 +1,4 @@
 // The program: the desktop window and its loop, the device's services and the native root.
-#include <SDL.h>
-
 #include <exception>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 #include "support/HeadlessApp.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstring>
 
