@@ -48,16 +48,9 @@ double rasterizerProduct(double area2, const DrawnVertex* vertices, size_t count
 
 // Whether no triangle among these vertices can reach the limit: none is larger than their box.
 bool fitsSoftwareRasterizer(const DrawnVertex* vertices, size_t count, const TextureSource& source) {
-    if (count == 0) return true;
-    float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
-    for (size_t i = 1; i < count; ++i) {
-        minX = std::min(minX, vertices[i].x);
-        maxX = std::max(maxX, vertices[i].x);
-        minY = std::min(minY, vertices[i].y);
-        maxY = std::max(maxY, vertices[i].y);
-    }
-    const double box = static_cast<double>(maxX - minX) * (maxY - minY);
-    return rasterizerProduct(box, vertices, count, source) < SOFTWARE_TRIANGLE_LIMIT;  // false for NaN
+    const Rectangle box = boundsOfVertices(vertices, count);
+    const double area = static_cast<double>(box.width) * box.height;
+    return rasterizerProduct(area, vertices, count, source) < SOFTWARE_TRIANGLE_LIMIT;  // false for NaN
 }
 
 // Into how many parts each side of triangle a b c must be cut (1: none) so that the software
