@@ -199,6 +199,15 @@ TEST(BootChain, StoredArtThatIsNotAsWrittenIsPreparedOnceMore) {
          "[VersionChecker] [WARNING] File from module menus at location"},
         {"a file edited by hand", [&](const auto& s) { rewrite(s / "atlas0_menus.xml", [](auto& t) { t[t.find("x=\"2\"") + 3] = '3'; }); },
          "[VersionChecker] [WARNING] File from module menus at location"},
+        {"a file replaced by a link to its copy elsewhere",
+         [](const auto& s) {
+             const auto file = s / "configXml_menus.xml";
+             const auto copy = s / "elsewhere" / "configXml_menus.xml";
+             std::filesystem::create_directories(copy.parent_path());
+             std::filesystem::rename(file, copy);
+             std::filesystem::create_symlink(copy, file);
+         },
+         "[VersionChecker] [WARNING] File from module menus isn't at location"},
         {"a stored path outside app storage",
          [&](const auto& s) {
              rewrite(s / "assets.xml", [&](auto& t) {
@@ -310,6 +319,25 @@ TEST(BootChain, TheShippedScreensShowInTheBundlesFont) {
     EXPECT_EQ(app.app().nativeLayer().getChildByName("preloader"), nullptr);
     EXPECT_EQ(field->textFormat().font, "Quicksand");
     EXPECT_EQ(platform::ArtFonts::resolvedFamily("Quicksand"), "Quicksand") << "the bundle's fonts are registered";
+}
+
+// Device-sized screens reach the software renderer as large textured triangles; at every size the
+// app runs on. A 1440 x 2560 screen needs the extended profile's texture size for its drawings.
+TEST(BootChain, TheShippedScreensDrawAtLargeDeviceSizes) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {1080, 1920}, {1440, 2560}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        HeadlessApp::Options options;
+        options.width = width;
+        options.height = height;
+        options.gpuProfile = platform::GpuProfile::Extended;
+        HeadlessApp app(options);
+        ASSERT_TRUE(app.step());
+        app.saveScreenshot("shipped_preloader_" + size);
+        ASSERT_TRUE(app.step());
+        app.saveScreenshot("shipped_loading_screen_" + size);
+        EXPECT_EQ(test::shownText(app), "Greasing the pinwheel\n6.66 %");
+    }
 }
 
 }  // namespace
