@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the readers (clang) and runs each for a while.
 #   tools/fuzz.sh [SECONDS] [TARGET...]   (SECONDS defaults to 60; targets: store atlas config font
-#                                          layout assets art png, and pex once the particle-emitter
-#                                          reader is in src/platform/particles; all by default)
+#                                          layout assets art png pex; all by default)
 # Environment: FUZZ_JOBS targets side by side (default 6), FUZZ_BUILD the build folder (build/fuzz).
 # Each target first runs once over its regression inputs (fuzz/regressions/TARGET), then fuzzes from
 # a corpus seeded with those, fuzz/seeds/TARGET and the repository's own files of its kind. Logs,
@@ -11,8 +10,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SECONDS_EACH="${1:-60}"
 shift || true
-ALL=(store atlas config font layout assets art png)
-[ -f "$ROOT/src/platform/particles/ParticleConfigReader.hpp" ] && ALL+=(pex)
+ALL=(store atlas config font layout assets art png pex)
 TARGETS=("${@:-${ALL[@]}}")
 JOBS="${FUZZ_JOBS:-6}"
 BUILD="$ROOT/${FUZZ_BUILD:-build/fuzz}"
