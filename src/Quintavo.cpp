@@ -223,7 +223,8 @@ void Quintavo::onFrame(double passedSeconds) {
 
 void Quintavo::onRender(SDL_Renderer&) {
     if (_destroyed) return;
-    if (_renderer) _renderer->render();
+    // The GPU layer is drawn only where it shows.
+    if (_renderer && !_nativeLayer->hidesWhatLiesBelow()) _renderer->render();
     _nativeLayer->render(_services.gpu);
 }
 

@@ -92,6 +92,21 @@ uint32_t ArtBitmap::pixelPremultiplied(int x, int y) const {
     return value;
 }
 
+bool ArtBitmap::isOpaque() const {
+    cairo_surface_flush(_surface);
+    const unsigned char* data = cairo_image_surface_get_data(_surface);
+    const int stride = cairo_image_surface_get_stride(_surface);
+    for (int y = 0; y < _height; ++y) {
+        const unsigned char* row = data + y * stride;
+        for (int x = 0; x < _width; ++x) {
+            uint32_t p;
+            std::memcpy(&p, row + x * 4, 4);
+            if ((p >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
 uint32_t ArtBitmap::pixel(int x, int y) const { return straight(pixelPremultiplied(x, y), _transparentColor); }
 
 Bitmap ArtBitmap::toBitmap() const {

@@ -40,6 +40,8 @@ public:
     // Parts of the rectangle outside either bitmap are left out.
     void copyPixels(const ArtBitmap& src, int srcX, int srcY, int width, int height, int destX, int destY);
 
+    // True when every pixel has full alpha.
+    bool isOpaque() const;
     // Premultiplied 0xAARRGGBB of one pixel (0 outside the bitmap).
     uint32_t pixelPremultiplied(int x, int y) const;
     // Straight 0xAARRGGBB of one pixel; a pixel with alpha 0 takes the remembered transparent colour.

@@ -5,6 +5,7 @@
 
 #include "platform/art/ArtBitmap.hpp"
 #include "platform/art/ArtNode.hpp"
+#include "platform/display/BlendMode.hpp"
 #include "platform/display/GpuContext.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
@@ -50,6 +51,7 @@ bool NativeLayer::removeChild(const NativeView& view) {
 
 void NativeLayer::removeChildren() {
     while (!_children.empty()) removeChild(*_children.back());
+    _opaque = false;
     _texture.reset();
     _image.reset();
     _overlay.reset();
@@ -127,17 +129,24 @@ void NativeLayer::redraw(const std::shared_ptr<GpuContext>& context) {
         options.quality = _quality;
         ArtRenderer::draw(*node, picture, options);
     }
+    _opaque = picture.isOpaque();
     const bool reusable = _texture && _textureContext == context && _texture->source()->width() == _width &&
                           _texture->source()->height() == _height;
     if (reusable) {
         ArtBitmapUpload::reupload(picture, *_texture->source());
-        return;
+    } else {
+        _texture = ArtBitmapUpload::upload(picture, context);
+        _textureContext = context;
+        _overlay = Stage::create(_width, _height);
+        _image = Image::create(_texture);
+        _overlay->addChild(_image);
     }
-    _texture = ArtBitmapUpload::upload(picture, context);
-    _textureContext = context;
-    _overlay = Stage::create(_width, _height);
-    _image = Image::create(_texture);
-    _overlay->addChild(_image);
+    // An opaque picture looks the same copied as blended, and copying is much cheaper.
+    _image->setBlendMode(_opaque ? BlendMode::None : BlendMode::Auto);
+}
+
+bool NativeLayer::hidesWhatLiesBelow() const {
+    return _opaque && _pictureValid && _overlay && hasVisibleView();
 }
 
 }  // namespace quintavo::platform

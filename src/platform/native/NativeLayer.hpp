@@ -74,6 +74,9 @@ public:
     // Draws the views over what the renderer of `context` holds; returns the draw calls (0 when
     // there is no view to show).
     int render(const std::shared_ptr<GpuContext>& context);
+    // True while the last picture is opaque over the whole layer and still shows (the next render
+    // draws no new one): what is drawn below it cannot be seen, so it need not be drawn.
+    bool hidesWhatLiesBelow() const;
     // The texture of the last picture, if one was made.
     const std::shared_ptr<Texture>& pictureTexture() const { return _texture; }
 
@@ -94,6 +97,7 @@ private:
     Point _pointer;
 
     bool _pictureValid = false;
+    bool _opaque = false;  // every pixel of the last picture has full alpha
     std::shared_ptr<GpuContext> _pictureContext;  // the context the picture was last drawn for
     std::shared_ptr<GpuContext> _textureContext;  // the context the texture lives in
     std::shared_ptr<Texture> _texture;
