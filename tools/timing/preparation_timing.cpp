@@ -3,7 +3,10 @@
 // rsvg-convert drawing the same symbol at the same scale into a PNG file, and prints both and
 // their ratio for 480 x 800 and 1080 x 1920. rsvg-convert (librsvg2-bin) is a measuring tool only.
 //
-//   preparation_timing [RUNS]     the median of RUNS runs of each (default 5)
+//   preparation_timing [RUNS]     the median of RUNS runs of each (default 5), in wall-clock time
+//                                 and in processor time
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,19 +36,38 @@ using Clock = std::chrono::steady_clock;
 const std::string ASSETS = std::string(QUINTAVO_BUNDLE_ROOT) + "/assets";
 const std::string MOVIE = ASSETS + "/movie/applet.svg";
 
-double millisecondsOf(const std::function<void()>& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+struct Times {
+    double wall = 0;
+    double cpu = 0;  // user and system time, of this process or of the programs it ran
+};
+
+double cpuMilliseconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+// The machine may be busy with other work: the processor time is the steadier figure.
+Times timesOf(const std::function<void()>& work, int who) {
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = cpuMilliseconds(who);
+    work();
+    return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), cpuMilliseconds(who) - cpuStart};
 }
+
+double median(std::vector<Times> values, double Times::*figure) {
+    std::sort(values.begin(), values.end(), [figure](const Times& a, const Times& b) { return a.*figure < b.*figure; });
+    return values[values.size() / 2].*figure;
+}
+
+// Where the time of the last preparation went.
+std::string lastStages;
 
 void prepare(const std::string& symbol, const ResolutionMatcher& matcher, int width, int height) {
+    const Clock::time_point start = Clock::now();
     const auto movie = platform::ArtDocument::loadFile(MOVIE);
+    const double loading = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     auto container = std::dynamic_pointer_cast<platform::ArtContainer>(movie->createSymbol(symbol));
     platform::ZeroDelayQueue queue;
     platform::ErrorGuard guard;
@@ -59,7 +81,20 @@ void prepare(const std::string& symbol, const ResolutionMatcher& matcher, int wi
                              });
     while (queue.pendingCount() > 0) queue.drain(guard);
     if (failed) std::exit(1);
-    for (const ExportedAtlas& atlas : exporter.result().atlases) ExporterHelpers::createByteArray(atlas.bitmap);
+    const Clock::time_point encoding = Clock::now();
+    std::string sizes;
+    for (const ExportedAtlas& atlas : exporter.result().atlases) {
+        ExporterHelpers::createByteArray(atlas.bitmap);
+        // Built by appending: GCC 12 warns wrongly about a literal + std::string here.
+        sizes += ' ';
+        sizes += std::to_string(atlas.bitmap.width());
+        sizes += 'x';
+        sizes += std::to_string(atlas.bitmap.height());
+    }
+    const double png = std::chrono::duration<double, std::milli>(Clock::now() - encoding).count();
+    lastStages = "reading the art " + std::to_string(static_cast<int>(loading)) + " ms, " +
+                 exporter.stageTimes().toString() + ", PNG " + std::to_string(static_cast<int>(png)) + " ms (atlases" +
+                 sizes + ")";
 }
 
 }  // namespace
@@ -81,13 +116,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "rsvg-convert failed (apt-get install librsvg2-bin): %s\n", command.c_str());
             return 1;
         }
-        std::vector<double> ours, theirs;
+        std::vector<Times> ours, theirs;
         for (int run = 0; run < runs; ++run) {
-            ours.push_back(millisecondsOf([&] { prepare(symbol, matcher, width, height); }));
-            theirs.push_back(millisecondsOf([&] { (void)std::system(command.c_str()); }));
+            ours.push_back(timesOf([&] { prepare(symbol, matcher, width, height); }, RUSAGE_SELF));
+            theirs.push_back(timesOf([&] { (void)std::system(command.c_str()); }, RUSAGE_CHILDREN));
         }
-        std::printf("%dx%d (%s): preparation %.1f ms, rsvg-convert %.1f ms, ratio %.2f\n", width, height,
-                    symbol.c_str(), median(ours), median(theirs), median(ours) / median(theirs));
+        for (const auto& [label, figure] : {std::pair{"wall", &Times::wall}, std::pair{"cpu", &Times::cpu}}) {
+            const double a = median(ours, figure), b = median(theirs, figure);
+            std::printf("%dx%d (%s), %s time: preparation %.1f ms, rsvg-convert %.1f ms, ratio %.2f\n", width,
+                        height, symbol.c_str(), label, a, b, a / b);
+        }
+        std::printf("  the last preparation: %s\n", lastStages.c_str());
     }
     std::filesystem::remove(output);
     return 0;

@@ -50,6 +50,9 @@ public:
     // The picture in the straight-alpha form that textures, atlases and PNG files take; a pixel
     // with alpha 0 takes the remembered transparent colour.
     Bitmap toBitmap() const;
+    // The same, written into the target with this bitmap's top-left corner at (destX, destY);
+    // what falls outside the target is left out.
+    void copyStraightInto(Bitmap& target, int destX, int destY) const;
 
     // Writes toBitmap() as a PNG file (developer and test use); false when writing fails.
     bool writePng(const std::string& path) const;
