@@ -94,6 +94,7 @@ bool AppStorage::write(const std::string& name, std::string_view bytes) {
     const auto path = resolve(name);
     if (!path) return false;
     doQueuedDeletions(name);
+    _keptForNextRead.erase(name);
     return FileIo::writeAtomically(*path, bytes);
 }
 
@@ -104,10 +105,33 @@ std::optional<std::string> AppStorage::readText(const std::string& name) const {
 
 std::optional<std::vector<uint8_t>> AppStorage::readBytes(const std::string& name) const {
     const auto path = resolve(name);
+    if (!path) return std::nullopt;
+    if (auto kept = _keptForNextRead.extract(name)) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(*path, error);
+        const auto modified = std::filesystem::last_write_time(*path, error);
+        if (!error && size == kept.mapped().bytes.size() && modified == kept.mapped().modified) {
+            return std::move(kept.mapped().bytes);
+        }
+    }
+    return FileIo::readBytes(*path);
+}
+
+std::optional<std::vector<uint8_t>> AppStorage::readBytesFromDisk(const std::string& name) const {
+    const auto path = resolve(name);
     return path ? FileIo::readBytes(*path) : std::nullopt;
 }
 
+void AppStorage::keepForNextRead(const std::string& name, std::vector<uint8_t> bytes) {
+    const auto path = resolve(name);
+    if (!path) return;
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(*path, error);
+    if (!error) _keptForNextRead.insert_or_assign(name, Kept{std::move(bytes), modified});
+}
+
 void AppStorage::deleteFile(const std::string& name, DeleteCallback onComplete) {
+    _keptForNextRead.erase(name);
     const uint64_t serial = ++_lastSerial;
     Deletion deletion{serial, 0, name, std::nullopt, std::move(onComplete)};
     if (!resolve(name)) deletion.deleted = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,14 @@ public:
     bool writeBytes(const std::string& name, const std::vector<uint8_t>& bytes);
     bool writeText(const std::string& name, std::string_view text);
     std::optional<std::string> readText(const std::string& name) const;
+    // A file's bytes; bytes kept for this read (keepForNextRead) are handed out instead, once,
+    // while the file still has the size and modification time it had when they were kept.
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+    // A file's bytes as the disk holds them now; kept bytes are neither used nor dropped.
+    std::optional<std::vector<uint8_t>> readBytesFromDisk(const std::string& name) const;
+    // Keeps bytes just read from a file for its next readBytes, so that a check that reads a
+    // file the load reads next costs no second read. Writing or deleting the file drops them.
+    void keepForNextRead(const std::string& name, std::vector<uint8_t> bytes);
     // Queues the deletion of a file (never a folder); the callback hears whether a file was
     // deleted. A refused name also reports false, on the next turn like every other deletion.
     void deleteFile(const std::string& name, DeleteCallback onComplete = nullptr);
@@ -71,6 +79,11 @@ private:
     IZeroDelayQueue& _tasks;
     std::vector<Deletion> _pending;
     uint64_t _lastSerial = 0;
+    struct Kept {
+        std::vector<uint8_t> bytes;
+        std::filesystem::file_time_type modified;
+    };
+    mutable std::map<std::string, Kept> _keptForNextRead;
 };
 
 }  // namespace quintavo::platform
