@@ -52,6 +52,7 @@ bool NativeLayer::removeChild(const NativeView& view) {
 void NativeLayer::removeChildren() {
     while (!_children.empty()) removeChild(*_children.back());
     _opaque = false;
+    _still.clear();
     _texture.reset();
     _image.reset();
     _overlay.reset();
@@ -119,16 +120,23 @@ int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
     return _overlay->submit(context->renderer());
 }
 
-void NativeLayer::redraw(const std::shared_ptr<GpuContext>& context) {
-    ArtBitmap picture(_width, _height);
+std::unique_ptr<ArtBitmap> NativeLayer::drawPicture() {
+    if (_still.ready() || _still.make(_children, _width, _height, _quality)) return _still.compose();
+    auto picture = std::make_unique<ArtBitmap>(_width, _height);
     for (const auto& view : _children) {
         const auto& node = view->node();
         if (!node || !node->visible()) continue;
         ArtDrawOptions options;
         options.matrix = node->matrix();
         options.quality = _quality;
-        ArtRenderer::draw(*node, picture, options);
+        ArtRenderer::draw(*node, *picture, options);
     }
+    return picture;
+}
+
+void NativeLayer::redraw(const std::shared_ptr<GpuContext>& context) {
+    const std::unique_ptr<ArtBitmap> drawn = drawPicture();
+    const ArtBitmap& picture = *drawn;
     _opaque = picture.isOpaque();
     const bool reusable = _texture && _textureContext == context && _texture->source()->width() == _width &&
                           _texture->source()->height() == _height;

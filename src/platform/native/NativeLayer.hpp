@@ -11,6 +11,7 @@
 #include "platform/events/ListenerList.hpp"
 #include "platform/geom/Point.hpp"
 #include "platform/injector/IContextView.hpp"
+#include "platform/native/NativeStillPicture.hpp"
 #include "platform/native/NativeView.hpp"
 
 namespace quintavo::platform {
@@ -70,7 +71,13 @@ public:
     void removeViewListener(ListenerId id) override;
 
     // The picture is made again at the next render.
-    void invalidate() { _pictureValid = false; }
+    void invalidate() {
+        _pictureValid = false;
+        _still.clear();
+    }
+    // The same after a change of texts alone: only the text fields are drawn again, over the
+    // still art kept from the last picture where that gives the same picture.
+    void invalidateTexts() { _pictureValid = false; }
     // Draws the views over what the renderer of `context` holds; returns the draw calls (0 when
     // there is no view to show).
     int render(const std::shared_ptr<GpuContext>& context);
@@ -85,6 +92,7 @@ public:
 
 private:
     void redraw(const std::shared_ptr<GpuContext>& context);
+    std::unique_ptr<ArtBitmap> drawPicture();
     bool hasVisibleView() const;
     void notify(const std::shared_ptr<NativeView>& view, bool added);
 
@@ -98,6 +106,7 @@ private:
 
     bool _pictureValid = false;
     bool _opaque = false;  // every pixel of the last picture has full alpha
+    NativeStillPicture _still;
     std::shared_ptr<GpuContext> _pictureContext;  // the context the picture was last drawn for
     std::shared_ptr<GpuContext> _textureContext;  // the context the texture lives in
     std::shared_ptr<Texture> _texture;
