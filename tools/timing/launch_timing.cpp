@@ -14,22 +14,12 @@
 #include <string>
 
 #include "AppConsts.hpp"
-#include "AppSettings.hpp"
 #include "Quintavo.hpp"
 #include "core/events/AppEventDispatcher.hpp"
 #include "core/events/GlobalEvent.hpp"
-#include "platform/PlatformServices.hpp"
-#include "platform/animation/AnimationClock.hpp"
-#include "platform/audio/FakeAudio.hpp"
-#include "platform/audio/SdlMixerAudio.hpp"
-#include "platform/display/GpuContext.hpp"
-#include "platform/extensions/unavailable/UnavailableAnalyticsExtension.hpp"
-#include "platform/extensions/unavailable/UnavailableBannerExtension.hpp"
-#include "platform/extensions/unavailable/UnavailableSocialExtension.hpp"
-#include "platform/files/AppStorage.hpp"
+#include "platform/DesktopServices.hpp"
 #include "platform/files/BundleFiles.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
-#include "platform/url/SdlUrlOpener.hpp"
 
 namespace {
 
@@ -42,12 +32,6 @@ double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-std::shared_ptr<platform::IAudio> openAudio() {
-    std::string error;
-    if (auto audio = platform::SdlMixerAudio::create(error)) return audio;
-    return std::make_shared<platform::FakeAudio>();
 }
 
 }  // namespace
@@ -64,19 +48,8 @@ int main(int argc, char** argv) {
     const bool first = std::filesystem::is_empty(storage);
 
     platform::HeadlessRuntime runtime(width, height);
-    platform::PlatformServices services;
-    services.runtime = &runtime;
-    services.gpu = std::make_shared<platform::GpuContext>(&runtime.renderer());
-    services.bundle = std::make_shared<platform::BundleFiles>(QUINTAVO_BUNDLE_ROOT);
-    services.appStorage = std::make_shared<platform::AppStorage>(storage, runtime.zeroDelayQueue());
-    services.audio = openAudio();
-    services.urlOpener = std::make_shared<platform::SdlUrlOpener>();
-    services.banners = std::make_shared<platform::UnavailableBannerExtension>();
-    services.analytics = std::make_shared<platform::UnavailableAnalyticsExtension>();
-    services.social = std::make_shared<platform::UnavailableSocialExtension>();
-    services.globalClock = std::make_shared<platform::AnimationClock>();
-    services.operatingSystemName = runtime.operatingSystemName();
-    auto app = Quintavo::create(std::move(services));
+    auto app = Quintavo::create(platform::DesktopServices::make(
+        runtime, std::make_shared<platform::BundleFiles>(QUINTAVO_BUNDLE_ROOT), storage));
 
     bool loaded = false;
     if (const auto bus = std::dynamic_pointer_cast<AppEventDispatcher>(AppConsts::appEventDispatcher.lock())) {

@@ -123,14 +123,7 @@ int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
 std::unique_ptr<ArtBitmap> NativeLayer::drawPicture() {
     if (_still.ready() || _still.make(_children, _width, _height, _quality)) return _still.compose();
     auto picture = std::make_unique<ArtBitmap>(_width, _height);
-    for (const auto& view : _children) {
-        const auto& node = view->node();
-        if (!node || !node->visible()) continue;
-        ArtDrawOptions options;
-        options.matrix = node->matrix();
-        options.quality = _quality;
-        ArtRenderer::draw(*node, *picture, options);
-    }
+    NativeStillPicture::drawViews(_children, *picture, _quality);
     return picture;
 }
 

@@ -95,14 +95,7 @@ bool NativeStillPicture::make(const std::vector<std::shared_ptr<NativeView>>& vi
     auto still = std::make_unique<ArtBitmap>(width, height);
     for (const Field& field : fields) field.field.lock()->setVisible(false);
     try {
-        for (const auto& view : views) {
-            const auto& node = view->node();
-            if (!node || !node->visible()) continue;
-            ArtDrawOptions options;
-            options.matrix = node->matrix();
-            options.quality = quality;
-            ArtRenderer::draw(*node, *still, options);
-        }
+        drawViews(views, *still, quality);
     } catch (...) {
         for (const Field& field : fields) field.field.lock()->setVisible(true);
         throw;
@@ -112,6 +105,18 @@ bool NativeStillPicture::make(const std::vector<std::shared_ptr<NativeView>>& vi
     _fields = std::move(fields);
     _quality = quality;
     return true;
+}
+
+void NativeStillPicture::drawViews(const std::vector<std::shared_ptr<NativeView>>& views, ArtBitmap& picture,
+                                   ArtQuality quality) {
+    for (const auto& view : views) {
+        const auto& node = view->node();
+        if (!node || !node->visible()) continue;
+        ArtDrawOptions options;
+        options.matrix = node->matrix();
+        options.quality = quality;
+        ArtRenderer::draw(*node, picture, options);
+    }
 }
 
 void NativeStillPicture::clear() {

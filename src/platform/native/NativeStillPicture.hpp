@@ -26,6 +26,10 @@ public:
     // A copy of the still art with the fields drawn over it as they read now; ready() first.
     std::unique_ptr<ArtBitmap> compose() const;
 
+    // Draws the views, bottom first, each node through its own matrix, over what the picture holds.
+    static void drawViews(const std::vector<std::shared_ptr<NativeView>>& views, ArtBitmap& picture,
+                          ArtQuality quality);
+
 private:
     struct Field {
         std::weak_ptr<ArtNode> field;
