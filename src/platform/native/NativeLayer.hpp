@@ -17,8 +17,6 @@
 namespace quintavo::platform {
 
 class GpuContext;
-class Image;
-class Stage;
 class Texture;
 
 // The native display list and its stage: the views drawn above the GPU layer, the stage's quality
@@ -78,11 +76,14 @@ public:
     // The same after a change of texts alone: only the text fields are drawn again, over the
     // still art kept from the last picture where that gives the same picture.
     void invalidateTexts() { _pictureValid = false; }
+    // Makes the picture again when a change asks for it (render does it too).
+    void update(const std::shared_ptr<GpuContext>& context);
     // Draws the views over what the renderer of `context` holds; returns the draw calls (0 when
     // there is no view to show).
     int render(const std::shared_ptr<GpuContext>& context);
     // True while the last picture is opaque over the whole layer and still shows (the next render
-    // draws no new one): what is drawn below it cannot be seen, so it need not be drawn.
+    // draws no new one; update first): what is drawn below it cannot be seen, so it need not be
+    // drawn.
     bool hidesWhatLiesBelow() const;
     // The texture of the last picture, if one was made.
     const std::shared_ptr<Texture>& pictureTexture() const { return _texture; }
@@ -110,8 +111,6 @@ private:
     std::shared_ptr<GpuContext> _pictureContext;  // the context the picture was last drawn for
     std::shared_ptr<GpuContext> _textureContext;  // the context the texture lives in
     std::shared_ptr<Texture> _texture;
-    std::shared_ptr<Stage> _overlay;
-    std::shared_ptr<Image> _image;
 };
 
 }  // namespace quintavo::platform
