@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/image/Bitmap.hpp"
 #include "platform/runtime/IZeroDelayQueue.hpp"
 
 namespace quintavo::platform {
@@ -56,6 +57,11 @@ public:
     // Keeps bytes just read from a file for its next readBytes, so that a check that reads a
     // file the load reads next costs no second read. Writing or deleting the file drops them.
     void keepForNextRead(const std::string& name, std::vector<uint8_t> bytes);
+    // Keeps the picture that an image file just written holds, for the next takePicture of the
+    // file, so that loading it needs neither a read nor a decoding. Writing or deleting the file
+    // drops it, and it is not handed out once the file's size or modification time changed.
+    void keepPicture(const std::string& name, Bitmap picture);
+    std::optional<Bitmap> takePicture(const std::string& name) const;
     // Queues the deletion of a file (never a folder); the callback hears whether a file was
     // deleted. A refused name also reports false, on the next turn like every other deletion.
     void deleteFile(const std::string& name, DeleteCallback onComplete = nullptr);
@@ -79,11 +85,24 @@ private:
     IZeroDelayQueue& _tasks;
     std::vector<Deletion> _pending;
     uint64_t _lastSerial = 0;
-    struct Kept {
-        std::vector<uint8_t> bytes;
+    // What a file held when something was kept for it.
+    struct FileState {
+        uintmax_t size = 0;
         std::filesystem::file_time_type modified;
     };
-    mutable std::map<std::string, Kept> _keptForNextRead;
+    struct KeptBytes {
+        std::vector<uint8_t> bytes;
+        FileState state;
+    };
+    struct KeptPicture {
+        Bitmap picture;
+        FileState state;
+    };
+    std::optional<FileState> stateOf(const std::string& name) const;
+    void dropKept(const std::string& name);
+
+    mutable std::map<std::string, KeptBytes> _keptForNextRead;
+    mutable std::map<std::string, KeptPicture> _keptPictures;
 };
 
 }  // namespace quintavo::platform

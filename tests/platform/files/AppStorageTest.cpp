@@ -157,6 +157,28 @@ TEST_F(AppStorageTest, KeptBytesAreReadOnceAndDroppedWhenTheFileChanges) {
     EXPECT_EQ(storage.readBytes("../atlas0_menus.png"), std::nullopt) << "a refused name keeps nothing";
 }
 
+TEST_F(AppStorageTest, AKeptPictureIsTakenOnceAndOnlyWhileTheFileIsAsWritten) {
+    const Bitmap picture(2, 2, 0xFF336699);
+    ASSERT_TRUE(storage.writeText("atlas0_menus.png", "png"));
+    storage.keepPicture("atlas0_menus.png", picture);
+    storage.keepForNextRead("atlas0_menus.png", {'p', 'n', 'g'});
+    EXPECT_EQ(storage.takePicture("atlas0_menus.png"), picture);
+    EXPECT_EQ(storage.takePicture("atlas0_menus.png"), std::nullopt) << "taken once";
+    EXPECT_EQ(storage.readBytes("atlas0_menus.png"), (std::vector<uint8_t>{'p', 'n', 'g'}));
+
+    storage.keepPicture("atlas0_menus.png", picture);
+    test::TemporaryFolder::write(root / "atlas0_menus.png", "PNG");  // the same size, changed since
+    fs::last_write_time(root / "atlas0_menus.png", fs::last_write_time(root / "atlas0_menus.png") + std::chrono::seconds(1));
+    EXPECT_EQ(storage.takePicture("atlas0_menus.png"), std::nullopt);
+
+    storage.keepPicture("atlas0_menus.png", picture);
+    ASSERT_TRUE(storage.writeText("atlas0_menus.png", "new"));
+    EXPECT_EQ(storage.takePicture("atlas0_menus.png"), std::nullopt) << "a write drops it";
+
+    storage.keepPicture("atlas1_menus.png", picture);
+    EXPECT_EQ(storage.takePicture("atlas1_menus.png"), std::nullopt) << "nothing is kept for a file that is not there";
+}
+
 TEST_F(AppStorageTest, StoredPathsAreAcceptedOnlyForFilesDirectlyInsideTheFolder) {
     const fs::path written = *storage.resolve("atlas0_menus.png");
     EXPECT_EQ(storage.nameOf(written), "atlas0_menus.png");
