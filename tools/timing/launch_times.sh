@@ -24,7 +24,8 @@ for launch in first second; do
         lines=$(grep "^$launch launch $size:" "$results")
         seconds=$(echo "$lines" | awk '{ print $7 }' | median)
         memory=$(echo "$lines" | awk '{ print $11 }' | median)
-        echo "  $launch launch $size: menus loaded after $seconds s, peak memory $memory MB"
+        processor=$(echo "$lines" | awk '{ print $15 }' | median)
+        echo "  $launch launch $size: menus loaded after $seconds s, peak memory $memory MB, processor time $processor s"
     done
 done
 rm -f "$results"

@@ -34,6 +34,14 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// User and system time of the process: steadier than the wall clock on a busy machine.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,8 +75,8 @@ int main(int argc, char** argv) {
                     height, GIVE_UP_SECONDS);
         return 1;
     }
-    std::printf("%s launch %dx%d: menus loaded after %.3f s, peak memory %.1f MB\n", first ? "first" : "second",
-                width, height, elapsed, peakMegabytes());
+    std::printf("%s launch %dx%d: menus loaded after %.3f s, peak memory %.1f MB, processor time %.3f s\n",
+                first ? "first" : "second", width, height, elapsed, peakMegabytes(), processorSeconds());
     std::fflush(stdout);
     // The take-down is not timed; the process ends here as a closed window would.
     std::_Exit(0);
