@@ -32,15 +32,22 @@ void ArtModule::measureDrawings() const {
         const std::vector<const ArtDrawing*> batch(
             waiting.begin() + static_cast<std::ptrdiff_t>(first),
             waiting.begin() + static_cast<std::ptrdiff_t>(std::min(waiting.size(), first + MEASURED_TOGETHER)));
-        std::vector<std::optional<Rectangle>> boxes;
         try {
-            boxes = ArtRenderer::measureAll(batch);
+            const std::vector<std::optional<Rectangle>> boxes = ArtRenderer::measureAll(batch);
+            for (size_t index = 0; index < batch.size(); ++index) {
+                batch[index]->_box = boxes[index];
+                batch[index]->_measured = true;
+            }
         } catch (const std::exception&) {
-            continue;  // one of them spoils the shared picture: each is measured on its own, and fails alone
-        }
-        for (size_t index = 0; index < batch.size(); ++index) {
-            batch[index]->_box = boxes[index];
-            batch[index]->_measured = true;
+            // One of them spoils the shared picture: each is measured on its own, and one that
+            // fails is left for its own box() to report.
+            for (const ArtDrawing* drawing : batch) {
+                try {
+                    drawing->_box = ArtRenderer::measure(*drawing);
+                    drawing->_measured = true;
+                } catch (const std::exception&) {
+                }
+            }
         }
     }
 }
