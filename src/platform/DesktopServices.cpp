@@ -30,13 +30,13 @@ std::shared_ptr<IAudio> openAudio() {
 }  // namespace
 
 PlatformServices DesktopServices::make(IAppRuntime& runtime, std::shared_ptr<BundleFiles> bundle,
-                                       const std::filesystem::path& storageRoot) {
+                                       const std::filesystem::path& storageRoot, std::shared_ptr<IAudio> audio) {
     PlatformServices services;
     services.runtime = &runtime;
     services.gpu = std::make_shared<GpuContext>(&runtime.renderer());
     services.bundle = std::move(bundle);
     services.appStorage = std::make_shared<AppStorage>(storageRoot, runtime.zeroDelayQueue());
-    services.audio = openAudio();
+    services.audio = audio ? std::move(audio) : openAudio();
     services.urlOpener = std::make_shared<SdlUrlOpener>();
     services.banners = std::make_shared<UnavailableBannerExtension>();
     services.analytics = std::make_shared<UnavailableAnalyticsExtension>();
