@@ -94,6 +94,7 @@ bool AppStorage::write(const std::string& name, std::string_view bytes) {
     const auto path = resolve(name);
     if (!path) return false;
     doQueuedDeletions(name);
+    dropKept(name);
     return FileIo::writeAtomically(*path, bytes);
 }
 
@@ -104,10 +105,60 @@ std::optional<std::string> AppStorage::readText(const std::string& name) const {
 
 std::optional<std::vector<uint8_t>> AppStorage::readBytes(const std::string& name) const {
     const auto path = resolve(name);
+    if (!path) return std::nullopt;
+    if (auto kept = _keptForNextRead.extract(name)) {
+        const auto now = stateOf(name);
+        if (now && now->size == kept.mapped().state.size && now->modified == kept.mapped().state.modified) {
+            return std::move(kept.mapped().bytes);
+        }
+    }
+    return FileIo::readBytes(*path, FileIo::Links::Refuse);
+}
+
+std::optional<std::vector<uint8_t>> AppStorage::readBytesFromDisk(const std::string& name) const {
+    const auto path = resolve(name);
     return path ? FileIo::readBytes(*path, FileIo::Links::Refuse) : std::nullopt;
 }
 
+void AppStorage::keepForNextRead(const std::string& name, std::vector<uint8_t> bytes) {
+    const auto state = stateOf(name);
+    if (state && state->size == bytes.size()) _keptForNextRead.insert_or_assign(name, KeptBytes{std::move(bytes), *state});
+}
+
+void AppStorage::keepPicture(const std::string& name, Bitmap picture) {
+    if (const auto state = stateOf(name)) _keptPictures.insert_or_assign(name, KeptPicture{std::move(picture), *state});
+}
+
+std::optional<Bitmap> AppStorage::takePicture(const std::string& name) const {
+    auto kept = _keptPictures.extract(name);
+    if (!kept) return std::nullopt;
+    const auto now = stateOf(name);
+    if (!now || now->size != kept.mapped().state.size || now->modified != kept.mapped().state.modified) {
+        return std::nullopt;
+    }
+    _keptForNextRead.erase(name);  // the picture stands for the whole load of the file
+    return std::move(kept.mapped().picture);
+}
+
+std::optional<AppStorage::FileState> AppStorage::stateOf(const std::string& name) const {
+    const auto path = resolve(name);
+    if (!path) return std::nullopt;
+    std::error_code error;
+    FileState state;
+    state.size = std::filesystem::file_size(*path, error);
+    if (error) return std::nullopt;
+    state.modified = std::filesystem::last_write_time(*path, error);
+    if (error) return std::nullopt;
+    return state;
+}
+
+void AppStorage::dropKept(const std::string& name) {
+    _keptForNextRead.erase(name);
+    _keptPictures.erase(name);
+}
+
 void AppStorage::deleteFile(const std::string& name, DeleteCallback onComplete) {
+    dropKept(name);
     const uint64_t serial = ++_lastSerial;
     Deletion deletion{serial, 0, name, std::nullopt, std::move(onComplete)};
     if (!resolve(name)) deletion.deleted = false;

@@ -24,10 +24,6 @@ WindowFit::Size usableDisplaySize() {
     return {bounds.w, bounds.h};
 }
 
-double secondsBetween(Uint64 from, Uint64 to) {
-    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 }  // namespace
 
 bool AppRuntime::isDesktopPlatform() {
@@ -66,23 +62,9 @@ AppRuntime::~AppRuntime() {
 
 void AppRuntime::run(IAppRuntimeClient& client) {
     setClient(&client);
-    std::optional<Uint64> lastFrame;
     while (!hasExited()) {
-        const Uint64 turnStart = SDL_GetPerformanceCounter();
         takeEvents(!isActive());
-        const bool framed = runTurn([&] {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            // The first frame after a pause gets one frame's time, not the time spent asleep.
-            const double passed = lastFrame ? secondsBetween(*lastFrame, now) : 1.0 / frameRate();
-            lastFrame = now;
-            return passed;
-        });
-        if (!framed) {
-            lastFrame.reset();
-            continue;
-        }
-        const double left = 1.0 / frameRate() - secondsBetween(turnStart, SDL_GetPerformanceCounter());
-        if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        runPacedTurn();
     }
     setClient(nullptr);
 }
