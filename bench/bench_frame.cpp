@@ -19,25 +19,18 @@
 #include "Quintavo.hpp"
 #include "core/engine/Engine.hpp"
 #include "engine/gpu/utils/beacon/BeaconGPU.hpp"
-#include "platform/PlatformServices.hpp"
-#include "platform/animation/AnimationClock.hpp"
+#include "platform/DesktopServices.hpp"
 #include "platform/art/ArtDocument.hpp"
-#include "platform/audio/FakeAudio.hpp"
+#include "platform/audio/SilentAudio.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
-#include "platform/display/GpuContext.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/TextureAtlas.hpp"
-#include "platform/extensions/unavailable/UnavailableAnalyticsExtension.hpp"
-#include "platform/extensions/unavailable/UnavailableBannerExtension.hpp"
-#include "platform/extensions/unavailable/UnavailableSocialExtension.hpp"
-#include "platform/files/AppStorage.hpp"
 #include "platform/files/BundleFiles.hpp"
 #include "platform/native/NativeLayer.hpp"
 #include "platform/native/NativeView.hpp"
 #include "platform/renderer/GpuRenderer.hpp"
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "platform/trace/Trace.hpp"
-#include "platform/url/SdlUrlOpener.hpp"
 
 #include "support/CountedAllocations.hpp"
 
@@ -61,19 +54,9 @@ struct HeadlessApp {
 
     HeadlessApp() {
         Trace::redirect([](const std::string&) {});
-        PlatformServices services;
-        services.runtime = &runtime;
-        services.gpu = std::make_shared<GpuContext>(&runtime.renderer());
-        services.bundle = std::make_shared<BundleFiles>(std::filesystem::temp_directory_path());
-        services.appStorage = std::make_shared<AppStorage>(storageFolder, runtime.zeroDelayQueue());
-        services.audio = std::make_shared<FakeAudio>();
-        services.urlOpener = std::make_shared<SdlUrlOpener>();
-        services.banners = std::make_shared<UnavailableBannerExtension>();
-        services.analytics = std::make_shared<UnavailableAnalyticsExtension>();
-        services.social = std::make_shared<UnavailableSocialExtension>();
-        services.globalClock = std::make_shared<AnimationClock>();
-        services.operatingSystemName = runtime.operatingSystemName();
-        app = Quintavo::create(std::move(services));
+        app = Quintavo::create(DesktopServices::make(runtime,
+                                                     std::make_shared<BundleFiles>(std::filesystem::temp_directory_path()),
+                                                     storageFolder, std::make_shared<SilentAudio>()));
         runtime.setClient(app.get());
         runtime.step(FRAME);  // the context is ready, the renderer and Engine start
         runtime.step(FRAME);  // the preloader's removal

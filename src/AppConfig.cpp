@@ -49,7 +49,13 @@
 #include "game/menus/view/manager/MenusManagerViewMediator.hpp"
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
 #include "game/menus/model/soundmanager/SoundManagerMenus.hpp"
+#include "game/menus/view/types/level1/animations/AnimationBomb.hpp"
 #include "game/menus/view/types/level1/animations/AnimationEnterOnWheel.hpp"
+#include "game/menus/view/types/level1/animations/AnimationLevelClear.hpp"
+#include "game/menus/view/types/level1/animations/AnimationRadius.hpp"
+#include "game/menus/view/types/level1/animations/AnimationRainbow.hpp"
+#include "game/menus/view/types/level1/animations/MissileDyingAnimation.hpp"
+#include "game/menus/view/types/level1/animations/MissileTailAnimation.hpp"
 #include "game/menus/view/types/level1/cannon/CannonManager.hpp"
 #include "game/menus/view/types/level1/circle/CompoundCenter.hpp"
 #include "game/menus/view/types/level1/graph/GraphManager.hpp"
@@ -67,6 +73,7 @@
 #include "platform/files/AppStorage.hpp"
 #include "platform/files/BundleFiles.hpp"
 #include "platform/runtime/IZeroDelayQueue.hpp"
+#include "utils/random/RandomSource.hpp"
 
 namespace quintavo {
 namespace {
@@ -226,11 +233,25 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
                                             return std::make_shared<AnimationHandler>(
                                                 injector.get<IResolutionMatcher>());
                                         }),
-        placeholder("IAnimationLevelClear", "AnimationLevelClear", Lifetime::PerInjection),
+        perInjection<IAnimationLevelClear>("IAnimationLevelClear", "AnimationLevelClear",
+                                           [](Injector& injector) {
+                                               return std::make_shared<AnimationLevelClear>(
+                                                   injector.get<ISoundManagerMenus>());
+                                           }),
         // The per-game managers: single for the app; their users reset them between waves and games.
-        placeholder("IAnimationBomb", "AnimationBomb", Lifetime::Single),
-        placeholder("IAnimationRadius", "AnimationRadius", Lifetime::Single),
-        placeholder("IAnimationRainbow", "AnimationRainbow", Lifetime::Single),
+        single<IAnimationBomb>("IAnimationBomb", "AnimationBomb",
+                               [](Injector& injector) {
+                                   return std::make_shared<AnimationBomb>(injector.get<ISoundManagerMenus>());
+                               }),
+        single<IAnimationRadius>("IAnimationRadius", "AnimationRadius",
+                                 [](Injector& injector) {
+                                     return std::make_shared<AnimationRadius>(
+                                         injector.get<ISoundManagerMenus>(), [] { return RandomSource::global().next(); });
+                                 }),
+        single<IAnimationRainbow>("IAnimationRainbow", "AnimationRainbow",
+                                  [](Injector& injector) {
+                                      return std::make_shared<AnimationRainbow>(injector.get<ISoundManagerMenus>());
+                                  }),
         single<IMissileViewFactory>("IMissileViewFactory", "MissileViewFactory",
                                     [](Injector&) { return std::make_shared<MissileViewFactory>(); }),
         single<IGraphManager>("IGraphManager", "GraphManager",
@@ -251,8 +272,16 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
                                                             injector.get<ITutorialLevel>(),
                                                             injector.get<ISoundManagerMenus>());
             }),
-        placeholder("IMissileTailAnimation", "MissileTailAnimation", Lifetime::Single),
-        placeholder("IMissileDyingAnimation", "MissileDyingAnimation", Lifetime::Single),
+        single<IMissileTailAnimation>("IMissileTailAnimation", "MissileTailAnimation",
+                                      [](Injector& injector) {
+                                          return std::make_shared<MissileTailAnimation>(
+                                              injector.get<IResolutionMatcher>());
+                                      }),
+        single<IMissileDyingAnimation>("IMissileDyingAnimation", "MissileDyingAnimation",
+                                       [](Injector& injector) {
+                                           return std::make_shared<MissileDyingAnimation>(
+                                               injector.get<IResolutionMatcher>());
+                                       }),
         single<IAnimationEnterOnWheel>("IAnimationEnterOnWheel", "AnimationEnterOnWheel",
                                        [](Injector& injector) {
                                            return std::make_shared<AnimationEnterOnWheel>(

@@ -1,5 +1,6 @@
 #include "Quintavo.hpp"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -223,7 +224,16 @@ void Quintavo::onFrame(double passedSeconds) {
 
 void Quintavo::onRender(SDL_Renderer&) {
     if (_destroyed) return;
-    if (_renderer) _renderer->render();
+    // The native picture is made first, so that a GPU layer it hides is not drawn. A picture that
+    // fails to draw leaves the GPU layer drawn, and its error goes on once that is done.
+    std::exception_ptr failure;
+    try {
+        _nativeLayer->update(_services.gpu);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (_renderer && !_nativeLayer->hidesWhatLiesBelow()) _renderer->render();
+    if (failure) std::rethrow_exception(failure);
     _nativeLayer->render(_services.gpu);
 }
 

@@ -45,6 +45,7 @@ void LoadingScreenViewGame::initialize() {
     }
     if (!_tf) _logger->error("The loading screen's drawing has no text field 'tf'");
     showText();
+    invalidate();  // the drawing is new, not only its text
 }
 
 void LoadingScreenViewGame::showOn(platform::NativeLayer& container) {
@@ -71,7 +72,7 @@ void LoadingScreenViewGame::showText() {
     if (_percentage != 0) text += numberToText(_percentage) + " %";
     _tf->setText(text);
     _tf->setTextFormat(_tf->defaultTextFormat());
-    invalidate();
+    invalidateTexts();
 }
 
 void LoadingScreenViewGame::destroy() {

@@ -84,6 +84,35 @@ TEST(QuintavoLayers, TheNativeLayerIsDrawnAboveTheGpuLayer) {
     EXPECT_NE(rgb(app.screenshot().getPixel(70, 55)), 0x00FF00u);
 }
 
+// An opaque native picture hides the GPU layer, so that layer need not be drawn; a picture that
+// lets it through, even in part, shows it blended below.
+TEST(QuintavoLayers, TheGpuLayerShowsWhereverTheNativePictureLetsItThrough) {
+    struct Case {
+        const char* name;
+        const char* opacity;
+        uint32_t shown;  // at the middle of the screen
+    };
+    for (const Case& c : {Case{"opaque", "1", 0x00FF00u}, Case{"half transparent", "0.5", 0x807F00u}}) {
+        SCOPED_TRACE(c.name);
+        const auto document = platform::ArtDocument::loadString(
+            std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="800"><defs><g id="cover">)") +
+                R"(<rect width="480" height="800" fill="#00ff00" fill-opacity=")" + c.opacity +
+                R"("/></g></defs></svg>)",
+            "cover.svg");
+        HeadlessApp app;
+        app.step();
+        app.app().nativeLayer().removeChildren();
+        app.engine()->addChild(platform::Quad::create(480, 800, 0xFF0000));
+        app.app().nativeLayer().addChild(std::make_shared<platform::NativeView>(document->createSymbol("cover")));
+        app.step();
+        app.step();  // a frame with the picture already made
+        const uint32_t shown = rgb(app.screenshot().getPixel(240, 400));
+        for (int shift = 0; shift < 24; shift += 8) {
+            EXPECT_NEAR((shown >> shift) & 0xFF, (c.shown >> shift) & 0xFF, 2) << std::hex << shown;
+        }
+    }
+}
+
 // Best quality draws the art with antialiasing, low without; a change of quality draws it again.
 TEST(QuintavoLayers, TheNativeQualityChoosesTheAntialiasing) {
     static const auto document = platform::ArtDocument::loadString(

@@ -8,6 +8,7 @@
 
 #include "errors/KelvornError.hpp"
 #include "platform/art/ArtError.hpp"
+#include "support/RefusedConstruction.hpp"
 
 namespace quintavo {
 namespace {
@@ -54,14 +55,7 @@ std::shared_ptr<ArtNode> sized(const std::string& name) {
     return sizes->getChildByName(name);
 }
 
-TEST(ClipHelpers, RefusesConstruction) {
-    try {
-        ClipHelpers();
-        ADD_FAILURE() << "constructed";
-    } catch (const KelvornError& e) {
-        EXPECT_EQ(e.message(), KelvornError::DONT_INSTANCIATE);
-    }
-}
+TEST(ClipHelpers, RefusesConstruction) { test::expectConstructionRefused<ClipHelpers>(); }
 
 TEST(ClipHelpers, GoToFrameAndStopRecursiveStopsEveryClipInnermostFirst) {
     Nested t;

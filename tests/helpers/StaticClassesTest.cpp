@@ -9,23 +9,14 @@
 #include "helpers/MathHelpers.hpp"
 #include "helpers/StringHelpers.hpp"
 #include "loaders/types/consts/AssetTypes.hpp"
+#include "support/RefusedConstruction.hpp"
 
 namespace quintavo {
 namespace {
 
 TEST(StaticClasses, HelpersAndConstantTablesRefuseConstruction) {
-    const std::function<void()> constructions[] = {
-        [] { MathHelpers(); },  [] { ArrayHelpers(); }, [] { StringHelpers(); },
-        [] { DictionaryHelpers(); }, [] { AssetTypes(); },   [] { AntiAliasType(); },
-    };
-    for (const auto& construct : constructions) {
-        try {
-            construct();
-            ADD_FAILURE() << "constructed";
-        } catch (const KelvornError& e) {
-            EXPECT_EQ(e.message(), KelvornError::DONT_INSTANCIATE);
-        }
-    }
+    test::expectConstructionRefused<MathHelpers, ArrayHelpers, StringHelpers, DictionaryHelpers, AssetTypes,
+                                    AntiAliasType>();
 }
 
 }  // namespace

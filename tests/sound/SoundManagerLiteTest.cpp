@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "errors/KelvornError.hpp"
-#include "platform/audio/FakeAudio.hpp"
+#include "support/FakeAudio.hpp"
 #include "sound/SoundChannelIDs.hpp"
 #include "sound/SoundKV.hpp"
 #include "support/FakeAudioClock.hpp"
@@ -29,7 +29,7 @@ protected:
     bool loggedError(const std::string& text) const { return log.has(ERROR_LINE + text); }
 
     test::RecordedLogging log;
-    platform::FakeAudio audio;
+    test::FakeAudio audio;
 };
 
 TEST_F(SoundManagerLiteTest, EachChannelRefusesPlaysBeyondItsCapUntilASlotFrees) {
@@ -331,6 +331,23 @@ TEST_F(SoundManagerLiteTest, DestroyDestroysTheSoundsAndRemovesItsLoggerOnce) {
     manager->destroy();
     other.stopSound("x");
     EXPECT_TRUE(loggedError("unable to stopSound(x); Is NULL"));
+}
+
+// Every manager logs under the one shared name: the first to go must leave it to the others.
+TEST_F(SoundManagerLiteTest, DestroyingOneManagerLeavesTheOthersLogging) {
+    SoundManagerLite first;
+    auto second = std::make_unique<SoundManagerLite>();
+    first.destroy();
+    second->stopSound("x");
+    EXPECT_TRUE(loggedError("unable to stopSound(x); Is NULL"));
+
+    second->destroy();
+    SoundManagerLite third;  // the last one gone removed the logger: a new manager takes a new one
+    third.stopSound("y");
+    EXPECT_TRUE(loggedError("unable to stopSound(y); Is NULL"));
+    second.reset();
+    third.stopSound("z");
+    EXPECT_TRUE(loggedError("unable to stopSound(z); Is NULL")) << "a destroyed manager counts once";
 }
 
 TEST_F(SoundManagerLiteTest, AnEndCallMayDestroyTheManager) {

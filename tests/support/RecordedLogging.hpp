@@ -23,12 +23,17 @@ public:
     RecordedLogging& operator=(const RecordedLogging&) = delete;
 
     std::vector<std::string>& lines() { return _target->lines; }
+    const std::vector<std::string>& lines() const { return _target->lines; }
     bool has(const std::string& line) const {
         return std::find(_target->lines.begin(), _target->lines.end(), line) != _target->lines.end();
     }
     bool hasPrefix(const std::string& prefix) const {
         return std::any_of(_target->lines.begin(), _target->lines.end(),
                            [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    }
+    bool contains(const std::string& fragment) const {
+        return std::any_of(_target->lines.begin(), _target->lines.end(),
+                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
     }
 
 private:

@@ -90,8 +90,10 @@ std::shared_ptr<DisplayObject> Helpers::getChildByName(const DisplayObjectContai
     size_t start = 0;
     while (true) {
         const size_t dot = name.find('.', start);
+        // An empty segment names nothing: looked up, it would find the first unnamed child.
+        if (dot == start || start == name.size()) parent = nullptr;
         if (!parent) {
-            // A middle name was missing, or named something that holds no children.
+            // A middle name was missing or empty, or named something that holds no children.
             if (LoggerFactory::isInitialized()) {
                 LoggerFactory::getLogger(LOGGER_NAME)
                     ->error("getChildByName(name = '" + std::string(name) + "' not found!!!");

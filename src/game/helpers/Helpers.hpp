@@ -37,7 +37,8 @@ public:
     static platform::Point getInternalMousePositionIn(const platform::DisplayObject& object);
     // A child by name, or by a dotted path of names each looked up among the children of the object
     // before it. A missing last name gives null quietly; a path that stops earlier (a missing
-    // middle name, a middle object that is no container) gives null and an ERROR line.
+    // middle name, a middle object that is no container) or has an empty name ("a.", "a..b",
+    // ".a") gives null and an ERROR line.
     static std::shared_ptr<platform::DisplayObject> getChildByName(const platform::DisplayObjectContainer& container,
                                                                    std::string_view name);
     // The screen-sized, opaque background: a vertical gradient from the top colour to the bottom one.

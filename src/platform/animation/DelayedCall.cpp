@@ -15,7 +15,7 @@ void DelayedCall::reset(std::function<void()> call, double delay) {
 
 void DelayedCall::advanceTime(double time) {
     time = sanitizeTime(time);
-    if (_complete || time == 0.0) return;
+    if (_complete) return;
     _currentTime = std::min(_totalTime, _currentTime + time);
     if (_currentTime < _totalTime - TIME_EPSILON) return;
     _currentTime = _totalTime;

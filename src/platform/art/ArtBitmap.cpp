@@ -17,9 +17,24 @@ int clampSide(int side) {
     return std::max(side, 1);
 }
 
-uint32_t unpremultiply(uint32_t channel, uint32_t alpha) {
-    return std::min<uint32_t>(255, (channel * 255 + alpha / 2) / alpha);
-}
+// Every straight channel value by alpha and premultiplied value, worked out once: converting a
+// picture then takes no division per pixel.
+class UnpremultiplyTable {
+public:
+    UnpremultiplyTable() {
+        for (uint32_t alpha = 1; alpha < 256; ++alpha) {
+            for (uint32_t channel = 0; channel < 256; ++channel) {
+                _values[alpha][channel] = static_cast<uint8_t>(std::min<uint32_t>(255, (channel * 255 + alpha / 2) / alpha));
+            }
+        }
+    }
+    uint32_t operator()(uint32_t channel, uint32_t alpha) const { return _values[alpha][channel]; }
+
+private:
+    uint8_t _values[256][256] = {};
+};
+
+const UnpremultiplyTable unpremultiply;
 
 uint32_t straight(uint32_t p, uint32_t transparentColor) {
     const uint32_t a = p >> 24;
@@ -92,18 +107,42 @@ uint32_t ArtBitmap::pixelPremultiplied(int x, int y) const {
     return value;
 }
 
-uint32_t ArtBitmap::pixel(int x, int y) const { return straight(pixelPremultiplied(x, y), _transparentColor); }
-
-Bitmap ArtBitmap::toBitmap() const {
+bool ArtBitmap::isOpaque() const {
     cairo_surface_flush(_surface);
     const unsigned char* data = cairo_image_surface_get_data(_surface);
     const int stride = cairo_image_surface_get_stride(_surface);
-    Bitmap out(_width, _height);
-    uint8_t* to = out.data();
     for (int y = 0; y < _height; ++y) {
+        const unsigned char* row = data + y * stride;
         for (int x = 0; x < _width; ++x) {
             uint32_t p;
-            std::memcpy(&p, data + y * stride + x * 4, 4);
+            std::memcpy(&p, row + x * 4, 4);
+            if ((p >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+uint32_t ArtBitmap::pixel(int x, int y) const { return straight(pixelPremultiplied(x, y), _transparentColor); }
+
+Bitmap ArtBitmap::toBitmap() const {
+    Bitmap out(_width, _height);
+    copyStraightInto(out, 0, 0);
+    return out;
+}
+
+void ArtBitmap::copyStraightInto(Bitmap& target, int destX, int destY) const {
+    const int left = std::max(0, -destX), top = std::max(0, -destY);
+    const int right = std::min(_width, target.width() - destX), bottom = std::min(_height, target.height() - destY);
+    if (left >= right || top >= bottom) return;
+    cairo_surface_flush(_surface);
+    const unsigned char* data = cairo_image_surface_get_data(_surface);
+    const int stride = cairo_image_surface_get_stride(_surface);
+    for (int y = top; y < bottom; ++y) {
+        const unsigned char* from = data + y * stride;
+        uint8_t* to = target.data() + (destY + y) * target.pitch() + (destX + left) * 4;
+        for (int x = left; x < right; ++x) {
+            uint32_t p;
+            std::memcpy(&p, from + x * 4, 4);
             p = straight(p, _transparentColor);
             *to++ = static_cast<uint8_t>(p >> 16);
             *to++ = static_cast<uint8_t>(p >> 8);
@@ -111,7 +150,6 @@ Bitmap ArtBitmap::toBitmap() const {
             *to++ = static_cast<uint8_t>(p >> 24);
         }
     }
-    return out;
 }
 
 bool ArtBitmap::writePng(const std::string& path) const {

@@ -40,6 +40,8 @@ public:
     // Parts of the rectangle outside either bitmap are left out.
     void copyPixels(const ArtBitmap& src, int srcX, int srcY, int width, int height, int destX, int destY);
 
+    // True when every pixel has full alpha.
+    bool isOpaque() const;
     // Premultiplied 0xAARRGGBB of one pixel (0 outside the bitmap).
     uint32_t pixelPremultiplied(int x, int y) const;
     // Straight 0xAARRGGBB of one pixel; a pixel with alpha 0 takes the remembered transparent colour.
@@ -48,6 +50,9 @@ public:
     // The picture in the straight-alpha form that textures, atlases and PNG files take; a pixel
     // with alpha 0 takes the remembered transparent colour.
     Bitmap toBitmap() const;
+    // The same, written into the target with this bitmap's top-left corner at (destX, destY);
+    // what falls outside the target is left out.
+    void copyStraightInto(Bitmap& target, int destX, int destY) const;
 
     // Writes toBitmap() as a PNG file (developer and test use); false when writing fails.
     bool writePng(const std::string& path) const;

@@ -18,7 +18,9 @@ public:
     // The XML namespace of the art's own attributes (instance names, frame clips, text fields).
     static constexpr const char* NAMESPACE = "urn:quintavo:art";
 
-    // Both throw ArtError when the text cannot be read or is no SVG document.
+    // Both throw ArtError when the text cannot be read, is no SVG document, or holds what the
+    // renderer refuses (a repeated attribute, bytes that are no UTF-8, nesting deeper than 256
+    // elements), the reason in its message: a document that loads can be drawn.
     static std::shared_ptr<ArtDocument> loadFile(const std::string& path);
     static std::shared_ptr<ArtDocument> loadString(std::string_view text, const std::string& origin);
 

@@ -26,10 +26,12 @@ struct ArtDrawing {
     const ArtModule* module = nullptr;
     pugi::xml_node element;
     ArtStyle style;
-    // The untransformed box of what it draws; none for a drawing that draws nothing.
+    // The untransformed box of what it draws; none for a drawing that draws nothing. The first
+    // box asked for measures every drawing of the document read so far, in one go.
     const std::optional<Rectangle>& box() const;
 
 private:
+    friend struct ArtModule;
     mutable bool _measured = false;
     mutable std::optional<Rectangle> _box;
 };
@@ -57,6 +59,8 @@ struct ArtModule {
     }
     std::string artAttribute(const char* name) const { return artPrefix + name; }
     pugi::xml_node elementById(const std::string& id) const;
+    // Measures every drawing that has no box yet.
+    void measureDrawings() const;
 };
 
 }  // namespace quintavo::platform

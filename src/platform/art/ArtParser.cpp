@@ -125,13 +125,39 @@ std::shared_ptr<ArtNode> ArtParser::parseSymbol(const pugi::xml_node& group) {
     // A symbol inherits what the document root and its <defs> set.
     ArtStyle inherited = ArtStyle::fromElement(_module->document.document_element()).inheritedPart();
     inherited = ArtStyle::fromElement(group.parent()).inheritedPart().over(inherited);
-    return parseElement(group, inherited);
+    _depth = 0;
+    _nodes = 0;
+    _beyondLimit.clear();
+    std::shared_ptr<ArtNode> symbol = parseElement(group, inherited);
+    if (_beyondLimit.empty()) return symbol;
+    ArtWarnings::warn("The symbol '" + std::string(group.attribute("id").value()) + "' of " + _module->origin +
+                      " is not made: " + _beyondLimit);
+    return nullptr;
+}
+
+bool ArtParser::enter() {
+    if (!_beyondLimit.empty()) return false;
+    if (_depth >= MAX_DEPTH) {
+        _beyondLimit = "it nests deeper than " + std::to_string(MAX_DEPTH) + " levels";
+    } else if (++_nodes > MAX_NODES) {
+        _beyondLimit = "it holds more than " + std::to_string(MAX_NODES) + " nodes";
+    }
+    return _beyondLimit.empty();
 }
 
 std::shared_ptr<ArtNode> ArtParser::parseElement(const pugi::xml_node& element, const ArtStyle& inherited) {
     if (element.type() != pugi::node_element) return nullptr;
     const std::string_view name = svgLocalName(element);
     if (name.empty() || std::find(NOT_DRAWN.begin(), NOT_DRAWN.end(), name) != NOT_DRAWN.end()) return nullptr;
+    if (!enter()) return nullptr;
+    ++_depth;
+    std::shared_ptr<ArtNode> node = parseNode(element, name, inherited);
+    --_depth;
+    return node;
+}
+
+std::shared_ptr<ArtNode> ArtParser::parseNode(const pugi::xml_node& element, std::string_view name,
+                                              const ArtStyle& inherited) {
     if (name == "use") return parseUse(element, inherited);
 
     ArtStyle style = ArtStyle::fromElement(element);

@@ -45,6 +45,20 @@ Handle openHandle(const std::string& svg, const ArtModule* module) {
     return Handle(handle);
 }
 
+// The ink box of the element of that id (the whole picture without one), in the picture's space.
+std::optional<Rectangle> inkBox(RsvgHandle* handle, const char* id) {
+    const RsvgRectangle viewport{0, 0, MEASURE_SIDE, MEASURE_SIDE};
+    RsvgRectangle ink{};
+    RsvgRectangle logical{};
+    GError* error = nullptr;
+    if (!rsvg_handle_get_geometry_for_layer(handle, id, &viewport, &ink, &logical, &error)) {
+        g_clear_error(&error);
+        return std::nullopt;
+    }
+    if (ink.width <= 0 && ink.height <= 0) return std::nullopt;
+    return Rectangle{ink.x, ink.y, ink.width, ink.height};
+}
+
 }  // namespace
 
 std::string ArtRenderer::fragment(const ArtNode& node, int width, int height, const ArtDrawOptions& options) {
@@ -70,16 +84,25 @@ std::optional<Rectangle> ArtRenderer::measure(const ArtDrawing& drawing) {
     ArtSvgWriter writer(MEASURE_SIDE, MEASURE_SIDE, {});
     writer.writeDrawing(drawing);
     Handle handle = openHandle(writer.finish(), drawing.module);
-    const RsvgRectangle viewport{0, 0, MEASURE_SIDE, MEASURE_SIDE};
-    RsvgRectangle ink{};
-    RsvgRectangle logical{};
-    GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, &logical, &error)) {
-        g_clear_error(&error);
-        return std::nullopt;
+    return inkBox(handle.get(), nullptr);
+}
+
+// Each drawing is measured as a layer of the shared picture: its ancestors are the untransformed
+// root and group, so its box is the one it has in a picture of its own.
+std::vector<std::optional<Rectangle>> ArtRenderer::measureAll(const std::vector<const ArtDrawing*>& drawings) {
+    std::vector<std::optional<Rectangle>> boxes;
+    if (drawings.empty()) return boxes;
+    ArtSvgWriter writer(MEASURE_SIDE, MEASURE_SIDE, {});
+    const auto idOf = [](size_t index) { return "art-measure" + std::to_string(index); };
+    for (size_t index = 0; index < drawings.size(); ++index) writer.writeDrawing(*drawings[index], idOf(index));
+    Handle handle = openHandle(writer.finish(), drawings.front()->module);
+    boxes.reserve(drawings.size());
+    for (size_t index = 0; index < drawings.size(); ++index) {
+        std::string layer = "#";
+        layer += idOf(index);
+        boxes.push_back(inkBox(handle.get(), layer.c_str()));
     }
-    if (ink.width <= 0 && ink.height <= 0) return std::nullopt;
-    return Rectangle{ink.x, ink.y, ink.width, ink.height};
+    return boxes;
 }
 
 }  // namespace quintavo::platform

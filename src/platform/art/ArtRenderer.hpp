@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/art/ArtBitmap.hpp"
 #include "platform/geom/Matrix.hpp"
@@ -39,6 +40,9 @@ public:
     static std::string fragment(const ArtNode& node, int width, int height, const ArtDrawOptions& options = {});
     // The untransformed box of what a drawing draws, from librsvg; none when it draws nothing.
     static std::optional<Rectangle> measure(const ArtDrawing& drawing);
+    // The boxes of several drawings of one document, in their order, from one picture that holds
+    // them all side by side (librsvg reads it once); throws ArtError when librsvg refuses it.
+    static std::vector<std::optional<Rectangle>> measureAll(const std::vector<const ArtDrawing*>& drawings);
 };
 
 }  // namespace quintavo::platform

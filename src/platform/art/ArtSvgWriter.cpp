@@ -72,7 +72,10 @@ std::string ArtSvgWriter::nextId(const char* kind) { return std::string("art-") 
 
 void ArtSvgWriter::writeNode(const ArtNode& node) { writeNode(node, _options.matrix, {}, _content, true); }
 
-void ArtSvgWriter::writeDrawing(const ArtDrawing& drawing) { copyDrawing(drawing, _content); }
+void ArtSvgWriter::writeDrawing(const ArtDrawing& drawing, const std::string& id) {
+    pugi::xml_node element = copyDrawing(drawing, _content);
+    if (!id.empty()) element.prepend_attribute("id") = id.c_str();
+}
 
 void ArtSvgWriter::writeNode(const ArtNode& node, const Matrix& toPicture, Matrix space, pugi::xml_node parent,
                              bool root) {

@@ -27,8 +27,9 @@ public:
     ArtSvgWriter(int width, int height, const ArtDrawOptions& options);
 
     void writeNode(const ArtNode& node);
-    // The drawing alone, untransformed, for measuring it.
-    void writeDrawing(const ArtDrawing& drawing);
+    // The drawing alone, untransformed, for measuring it; with an id, several drawings can be
+    // measured in one picture, each by its id.
+    void writeDrawing(const ArtDrawing& drawing, const std::string& id = {});
     std::string finish();
 
 private:

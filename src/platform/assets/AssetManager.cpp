@@ -118,6 +118,12 @@ void AssetManager::report(uint64_t loadId, double ratio) {
 
 void AssetManager::loadOne(const Queued& asset) {
     try {
+        if (asset.kind == Kind::Image) {
+            if (auto picture = keptPicture(asset.path)) {
+                _textures[asset.name] = Texture::fromBitmap(_gpu, std::move(*picture));
+                return;
+            }
+        }
         const auto bytes = readFile(asset.path);
         if (!bytes) return fail(asset, "the file cannot be read");
         switch (asset.kind) {
@@ -160,6 +166,13 @@ std::optional<std::vector<uint8_t>> AssetManager::readFile(const std::string& pa
         return std::nullopt;
     }
     return _storage->readBytes(*name);
+}
+
+std::optional<Bitmap> AssetManager::keptPicture(const std::string& path) const {
+    const std::filesystem::path file(path);
+    if (!file.is_absolute()) return std::nullopt;
+    const auto name = _storage->nameOf(file);
+    return name ? _storage->takePicture(*name) : std::nullopt;
 }
 
 void AssetManager::buildAtlases() {

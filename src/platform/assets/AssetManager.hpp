@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/events/ListenerList.hpp"
+#include "platform/image/Bitmap.hpp"
 #include "platform/runtime/IZeroDelayQueue.hpp"
 
 namespace pugi {
@@ -110,6 +111,8 @@ private:
     void step(uint64_t loadId);
     void scheduleStep(uint64_t loadId);
     void loadOne(const Queued& asset);
+    // The picture app storage keeps for a stored image file just written, if any.
+    std::optional<Bitmap> keptPicture(const std::string& path) const;
     std::optional<std::vector<uint8_t>> readFile(const std::string& path) const;
     void buildAtlases();
     void report(uint64_t loadId, double ratio);

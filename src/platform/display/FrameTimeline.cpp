@@ -1,6 +1,7 @@
 #include "platform/display/FrameTimeline.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +19,18 @@ std::string toText(double value) {
 }  // namespace
 
 void FrameTimeline::checkFps(double fps) {
-    if (!(fps > 0)) throw std::invalid_argument("Invalid fps: " + toText(fps));
+    // A rate whose frame duration is no finite number above 0 would give a timeline of no length.
+    const double duration = 1.0 / fps;
+    if (!(fps > 0) || !std::isfinite(fps) || !std::isfinite(duration) || !(duration > 0)) {
+        throw std::invalid_argument("Invalid fps: " + toText(fps));
+    }
+}
+
+double FrameTimeline::wrapped(double time, double total) {
+    // fmod is exact, so this holds for a total below the last bit of the time as well; a time
+    // at a whole number of passes stays at the end of the last frame, as a single pass does.
+    const double rest = std::fmod(time, total);
+    return rest == 0 ? total : rest;
 }
 
 FrameTimeline::FrameTimeline(int numFrames, double fps) : _defaultDuration(0) {
@@ -69,11 +81,12 @@ void FrameTimeline::stop() {
 }
 
 void FrameTimeline::advanceTime(double seconds, Owner& owner) {
-    if (!_playing || !(seconds > 0)) return;
+    if (!_playing || !(seconds > 0) || !std::isfinite(seconds)) return;
     const int last = numFrames() - 1;
     // Each pass covers at most one run through the frames; a looping timeline whose end is
-    // heard makes another pass with the time left over.
-    for (double passed = seconds; passed > 0;) {
+    // heard makes another pass with the time left over, up to MAX_COMPLETES_PER_ADVANCE of them.
+    int passes = 0;
+    for (double passed = seconds; passed > 0; ++passes) {
         const int previous = _currentFrame;
         const bool listens = owner.hasCompleteListener();
         const double total = totalTime();
@@ -90,7 +103,7 @@ void FrameTimeline::advanceTime(double seconds, Owner& owner) {
                 if (_currentFrame != last) {
                     ++_currentFrame;
                 } else if (_loop && !listens && total > 0) {
-                    _currentTime -= total;
+                    _currentTime = wrapped(_currentTime, total);
                     _currentFrame = 0;
                 } else {
                     rest = _currentTime - total;
@@ -105,6 +118,8 @@ void FrameTimeline::advanceTime(double seconds, Owner& owner) {
         if (send) owner.complete();
         // An owner that paused or stopped the clip in its complete listener ends the advance.
         passed = _loop && _playing && total > 0 ? rest : 0;
+        // Beyond that many completions the whole runs left are skipped, keeping the place within the run.
+        if (passes + 1 >= MAX_COMPLETES_PER_ADVANCE && passed > total) passed = wrapped(passed, total);
     }
 }
 

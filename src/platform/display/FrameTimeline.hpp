@@ -18,14 +18,19 @@ public:
         virtual void complete() = 0;
     };
 
-    // Throws std::invalid_argument "Invalid fps: " with the value for fps of 0 or less, and for a
-    // timeline without frames.
+    // A looping timeline with a complete listener reports at most this many completions in one
+    // advance; the whole runs beyond are skipped, so an advance is bounded whatever the numbers.
+    static constexpr int MAX_COMPLETES_PER_ADVANCE = 100;
+
+    // Throws std::invalid_argument "Invalid fps: " with the value for fps of 0 or less, one that
+    // is not finite or whose frame duration is not, and for a timeline without frames.
     FrameTimeline(int numFrames, double fps);
 
-    // Moves the time on and shows the frame reached. Past the end of the last frame: without a
-    // complete listener a looping timeline wraps, carrying the time beyond the end into the new
-    // pass; otherwise it stops at the end, tells the owner it completed, and a looping timeline
-    // then carries the rest into a new pass from frame 0.
+    // Moves the time on and shows the frame reached; a time that is not a finite number above 0
+    // does nothing. Past the end of the last frame: without a complete listener a looping
+    // timeline wraps, carrying the time beyond the end into the new pass; otherwise it stops at
+    // the end, tells the owner it completed, and a looping timeline then carries the rest into a
+    // new pass from frame 0.
     void advanceTime(double seconds, Owner& owner);
 
     int numFrames() const { return static_cast<int>(_durations.size()); }
@@ -53,6 +58,8 @@ public:
 
 private:
     static void checkFps(double fps);
+    // The time brought back into (0, total] by whole passes.
+    static double wrapped(double time, double total);
     int checkFrame(int frame) const;
     void updateStartTimes();
 

@@ -55,7 +55,7 @@ std::vector<std::string> AppStorage::listFiles() const {
          it.increment(error)) {
         std::error_code typeError;
         const std::string name = it->path().filename().string();
-        if (it->is_regular_file(typeError) && isStorageName(name)) names.push_back(name);
+        if (std::filesystem::is_regular_file(it->symlink_status(typeError)) && isStorageName(name)) names.push_back(name);
     }
     if (error) Trace::write("AppStorage: could not list " + PathRules::printable(_root.string()) + ": " + error.message());
     std::sort(names.begin(), names.end());
@@ -81,7 +81,7 @@ std::optional<std::string> AppStorage::nameOf(const std::filesystem::path& path)
 bool AppStorage::exists(const std::string& name) const {
     const auto path = resolve(name);
     std::error_code error;
-    return path && std::filesystem::is_regular_file(*path, error);
+    return path && std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, error));
 }
 
 bool AppStorage::writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -94,20 +94,71 @@ bool AppStorage::write(const std::string& name, std::string_view bytes) {
     const auto path = resolve(name);
     if (!path) return false;
     doQueuedDeletions(name);
+    dropKept(name);
     return FileIo::writeAtomically(*path, bytes);
 }
 
 std::optional<std::string> AppStorage::readText(const std::string& name) const {
     const auto path = resolve(name);
-    return path ? FileIo::readText(*path) : std::nullopt;
+    return path ? FileIo::readText(*path, FileIo::Links::Refuse) : std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> AppStorage::readBytes(const std::string& name) const {
     const auto path = resolve(name);
-    return path ? FileIo::readBytes(*path) : std::nullopt;
+    if (!path) return std::nullopt;
+    if (auto kept = _keptForNextRead.extract(name)) {
+        const auto now = stateOf(name);
+        if (now && now->size == kept.mapped().state.size && now->modified == kept.mapped().state.modified) {
+            return std::move(kept.mapped().bytes);
+        }
+    }
+    return FileIo::readBytes(*path, FileIo::Links::Refuse);
+}
+
+std::optional<std::vector<uint8_t>> AppStorage::readBytesFromDisk(const std::string& name) const {
+    const auto path = resolve(name);
+    return path ? FileIo::readBytes(*path, FileIo::Links::Refuse) : std::nullopt;
+}
+
+void AppStorage::keepForNextRead(const std::string& name, std::vector<uint8_t> bytes) {
+    const auto state = stateOf(name);
+    if (state && state->size == bytes.size()) _keptForNextRead.insert_or_assign(name, KeptBytes{std::move(bytes), *state});
+}
+
+void AppStorage::keepPicture(const std::string& name, Bitmap picture) {
+    if (const auto state = stateOf(name)) _keptPictures.insert_or_assign(name, KeptPicture{std::move(picture), *state});
+}
+
+std::optional<Bitmap> AppStorage::takePicture(const std::string& name) const {
+    auto kept = _keptPictures.extract(name);
+    if (!kept) return std::nullopt;
+    const auto now = stateOf(name);
+    if (!now || now->size != kept.mapped().state.size || now->modified != kept.mapped().state.modified) {
+        return std::nullopt;
+    }
+    _keptForNextRead.erase(name);  // the picture stands for the whole load of the file
+    return std::move(kept.mapped().picture);
+}
+
+std::optional<AppStorage::FileState> AppStorage::stateOf(const std::string& name) const {
+    const auto path = resolve(name);
+    if (!path) return std::nullopt;
+    std::error_code error;
+    FileState state;
+    state.size = std::filesystem::file_size(*path, error);
+    if (error) return std::nullopt;
+    state.modified = std::filesystem::last_write_time(*path, error);
+    if (error) return std::nullopt;
+    return state;
+}
+
+void AppStorage::dropKept(const std::string& name) {
+    _keptForNextRead.erase(name);
+    _keptPictures.erase(name);
 }
 
 void AppStorage::deleteFile(const std::string& name, DeleteCallback onComplete) {
+    dropKept(name);
     const uint64_t serial = ++_lastSerial;
     Deletion deletion{serial, 0, name, std::nullopt, std::move(onComplete)};
     if (!resolve(name)) deletion.deleted = false;

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/image/Bitmap.hpp"
 #include "platform/runtime/IZeroDelayQueue.hpp"
 
 namespace quintavo::platform {
@@ -17,7 +19,9 @@ namespace quintavo::platform {
 // written to the developer trace output. Writes are atomic (temporary file, flushed, renamed).
 // Deletions are asynchronous: they are queued and done on the next turn of the loop, and each
 // reports its outcome to its callback then. Operations on one name keep the order they were asked
-// in: a write of a name whose deletion is still queued first does that deletion.
+// in: a write of a name whose deletion is still queued first does that deletion. Its files are
+// regular files themselves: a symbolic link in the folder is neither listed, nor found, nor read
+// through (it may be deleted).
 class AppStorage final {
 public:
     using DeleteCallback = std::function<void(bool deleted)>;
@@ -47,7 +51,19 @@ public:
     bool writeBytes(const std::string& name, const std::vector<uint8_t>& bytes);
     bool writeText(const std::string& name, std::string_view text);
     std::optional<std::string> readText(const std::string& name) const;
+    // A file's bytes; bytes kept for this read (keepForNextRead) are handed out instead, once,
+    // while the file still has the size and modification time it had when they were kept.
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+    // A file's bytes as the disk holds them now; kept bytes are neither used nor dropped.
+    std::optional<std::vector<uint8_t>> readBytesFromDisk(const std::string& name) const;
+    // Keeps bytes just read from a file for its next readBytes, so that a check that reads a
+    // file the load reads next costs no second read. Writing or deleting the file drops them.
+    void keepForNextRead(const std::string& name, std::vector<uint8_t> bytes);
+    // Keeps the picture that an image file just written holds, for the next takePicture of the
+    // file, so that loading it needs neither a read nor a decoding. Writing or deleting the file
+    // drops it, and it is not handed out once the file's size or modification time changed.
+    void keepPicture(const std::string& name, Bitmap picture);
+    std::optional<Bitmap> takePicture(const std::string& name) const;
     // Queues the deletion of a file (never a folder); the callback hears whether a file was
     // deleted. A refused name also reports false, on the next turn like every other deletion.
     void deleteFile(const std::string& name, DeleteCallback onComplete = nullptr);
@@ -71,6 +87,24 @@ private:
     IZeroDelayQueue& _tasks;
     std::vector<Deletion> _pending;
     uint64_t _lastSerial = 0;
+    // What a file held when something was kept for it.
+    struct FileState {
+        uintmax_t size = 0;
+        std::filesystem::file_time_type modified;
+    };
+    struct KeptBytes {
+        std::vector<uint8_t> bytes;
+        FileState state;
+    };
+    struct KeptPicture {
+        Bitmap picture;
+        FileState state;
+    };
+    std::optional<FileState> stateOf(const std::string& name) const;
+    void dropKept(const std::string& name);
+
+    mutable std::map<std::string, KeptBytes> _keptForNextRead;
+    mutable std::map<std::string, KeptPicture> _keptPictures;
 };
 
 }  // namespace quintavo::platform

@@ -15,7 +15,7 @@ Bitmap::Bitmap(int width, int height, uint32_t argb) {
     _width = width;
     _height = height;
     _pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    fill(argb);
+    if (argb != 0) fill(argb);  // new pixels are 0 already
 }
 
 uint32_t Bitmap::getPixel(int x, int y) const {

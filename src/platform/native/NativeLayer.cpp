@@ -1,13 +1,13 @@
 #include "platform/native/NativeLayer.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/art/ArtBitmap.hpp"
 #include "platform/art/ArtNode.hpp"
 #include "platform/display/GpuContext.hpp"
-#include "platform/display/Image.hpp"
-#include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureSource.hpp"
 #include "platform/native/ArtBitmapUpload.hpp"
@@ -50,9 +50,9 @@ bool NativeLayer::removeChild(const NativeView& view) {
 
 void NativeLayer::removeChildren() {
     while (!_children.empty()) removeChild(*_children.back());
+    _opaque = false;
+    _still.clear();
     _texture.reset();
-    _image.reset();
-    _overlay.reset();
     _pictureContext.reset();
     _textureContext.reset();
 }
@@ -103,41 +103,54 @@ bool NativeLayer::hasVisibleView() const {
                        [](const auto& view) { return view->node() && view->node()->visible(); });
 }
 
-int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
-    if (!context || !hasVisibleView()) return 0;
+void NativeLayer::update(const std::shared_ptr<GpuContext>& context) {
+    if (!context || !hasVisibleView()) return;
     if (!_pictureValid || context != _pictureContext) {
         // Marked first: a picture that fails to draw is tried again after the next change, not
         // at every frame.
         _pictureValid = true;
         _pictureContext = context;
+        _opaque = false;  // until a new picture says otherwise
         redraw(context);
     }
-    if (!_overlay) return 0;
-    _overlay->buildGeometry();
-    return _overlay->submit(context->renderer());
+}
+
+int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
+    if (!context || !hasVisibleView()) return 0;
+    update(context);
+    SDL_Texture* texture = _texture ? _texture->source()->sdlTexture() : nullptr;
+    if (texture == nullptr) return 0;  // none yet, or lost with the context until it is restored
+    // The picture covers the layer pixel for pixel: a plain copy, which SDL's software renderer
+    // does far quicker than the two triangles of a textured quad.
+    SDL_SetTextureBlendMode(texture, _opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect whole{0, 0, _width, _height};
+    SDL_RenderCopy(context->renderer(), texture, nullptr, &whole);
+    return 1;
+}
+
+std::unique_ptr<ArtBitmap> NativeLayer::drawPicture() {
+    if (_still.ready() || _still.make(_children, _width, _height, _quality)) return _still.compose();
+    auto picture = std::make_unique<ArtBitmap>(_width, _height);
+    NativeStillPicture::drawViews(_children, *picture, _quality);
+    return picture;
 }
 
 void NativeLayer::redraw(const std::shared_ptr<GpuContext>& context) {
-    ArtBitmap picture(_width, _height);
-    for (const auto& view : _children) {
-        const auto& node = view->node();
-        if (!node || !node->visible()) continue;
-        ArtDrawOptions options;
-        options.matrix = node->matrix();
-        options.quality = _quality;
-        ArtRenderer::draw(*node, picture, options);
-    }
+    const std::unique_ptr<ArtBitmap> drawn = drawPicture();
+    const ArtBitmap& picture = *drawn;
+    _opaque = picture.isOpaque();
     const bool reusable = _texture && _textureContext == context && _texture->source()->width() == _width &&
                           _texture->source()->height() == _height;
     if (reusable) {
         ArtBitmapUpload::reupload(picture, *_texture->source());
-        return;
+    } else {
+        _texture = ArtBitmapUpload::upload(picture, context);
+        _textureContext = context;
     }
-    _texture = ArtBitmapUpload::upload(picture, context);
-    _textureContext = context;
-    _overlay = Stage::create(_width, _height);
-    _image = Image::create(_texture);
-    _overlay->addChild(_image);
+}
+
+bool NativeLayer::hidesWhatLiesBelow() const {
+    return _opaque && _pictureValid && _texture && hasVisibleView();
 }
 
 }  // namespace quintavo::platform

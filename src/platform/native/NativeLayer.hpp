@@ -11,13 +11,12 @@
 #include "platform/events/ListenerList.hpp"
 #include "platform/geom/Point.hpp"
 #include "platform/injector/IContextView.hpp"
+#include "platform/native/NativeStillPicture.hpp"
 #include "platform/native/NativeView.hpp"
 
 namespace quintavo::platform {
 
 class GpuContext;
-class Image;
-class Stage;
 class Texture;
 
 // The native display list and its stage: the views drawn above the GPU layer, the stage's quality
@@ -70,10 +69,22 @@ public:
     void removeViewListener(ListenerId id) override;
 
     // The picture is made again at the next render.
-    void invalidate() { _pictureValid = false; }
+    void invalidate() {
+        _pictureValid = false;
+        _still.clear();
+    }
+    // The same after a change of texts alone: only the text fields are drawn again, over the
+    // still art kept from the last picture where that gives the same picture.
+    void invalidateTexts() { _pictureValid = false; }
+    // Makes the picture again when a change asks for it (render does it too).
+    void update(const std::shared_ptr<GpuContext>& context);
     // Draws the views over what the renderer of `context` holds; returns the draw calls (0 when
     // there is no view to show).
     int render(const std::shared_ptr<GpuContext>& context);
+    // True while the last picture is opaque over the whole layer and still shows (the next render
+    // draws no new one; update first): what is drawn below it cannot be seen, so it need not be
+    // drawn.
+    bool hidesWhatLiesBelow() const;
     // The texture of the last picture, if one was made.
     const std::shared_ptr<Texture>& pictureTexture() const { return _texture; }
 
@@ -82,6 +93,7 @@ public:
 
 private:
     void redraw(const std::shared_ptr<GpuContext>& context);
+    std::unique_ptr<ArtBitmap> drawPicture();
     bool hasVisibleView() const;
     void notify(const std::shared_ptr<NativeView>& view, bool added);
 
@@ -94,11 +106,11 @@ private:
     Point _pointer;
 
     bool _pictureValid = false;
+    bool _opaque = false;  // every pixel of the last picture has full alpha
+    NativeStillPicture _still;
     std::shared_ptr<GpuContext> _pictureContext;  // the context the picture was last drawn for
     std::shared_ptr<GpuContext> _textureContext;  // the context the texture lives in
     std::shared_ptr<Texture> _texture;
-    std::shared_ptr<Stage> _overlay;
-    std::shared_ptr<Image> _image;
 };
 
 }  // namespace quintavo::platform

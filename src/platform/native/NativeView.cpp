@@ -13,4 +13,8 @@ void NativeView::invalidate() {
     if (_layer) _layer->invalidate();
 }
 
+void NativeView::invalidateTexts() {
+    if (_layer) _layer->invalidateTexts();
+}
+
 }  // namespace quintavo::platform

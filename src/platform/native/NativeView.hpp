@@ -32,6 +32,8 @@ public:
 
     // Asks the layer to draw the view again.
     void invalidate();
+    // The same when only texts of its text fields (their text or format) changed.
+    void invalidateTexts();
 
 private:
     friend class NativeLayer;

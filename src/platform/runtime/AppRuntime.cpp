@@ -1,9 +1,12 @@
 #include "platform/runtime/AppRuntime.hpp"
 
+#include <SDL.h>
+
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/runtime/SdlEventTranslator.hpp"
 #include "platform/runtime/WindowFit.hpp"
 
 namespace quintavo::platform {
@@ -21,10 +24,6 @@ WindowFit::Size usableDisplaySize() {
     return {bounds.w, bounds.h};
 }
 
-double secondsBetween(Uint64 from, Uint64 to) {
-    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 }  // namespace
 
 bool AppRuntime::isDesktopPlatform() {
@@ -33,7 +32,7 @@ bool AppRuntime::isDesktopPlatform() {
 }
 
 AppRuntime::AppRuntime(const AppRuntimeOptions& options)
-    : AppRuntimeBase(isDesktopPlatform()), _translator(isDesktopPlatform()) {
+    : AppRuntimeBase(isDesktopPlatform()), _translator(std::make_unique<SdlEventTranslator>(isDesktopPlatform())) {
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0) fail("SDL could not start");
     const WindowFit::Size size = WindowFit::fit({options.width, options.height}, usableDisplaySize());
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -63,23 +62,9 @@ AppRuntime::~AppRuntime() {
 
 void AppRuntime::run(IAppRuntimeClient& client) {
     setClient(&client);
-    std::optional<Uint64> lastFrame;
     while (!hasExited()) {
-        const Uint64 turnStart = SDL_GetPerformanceCounter();
         takeEvents(!isActive());
-        const bool framed = runTurn([&] {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            // The first frame after a pause gets one frame's time, not the time spent asleep.
-            const double passed = lastFrame ? secondsBetween(*lastFrame, now) : 1.0 / frameRate();
-            lastFrame = now;
-            return passed;
-        });
-        if (!framed) {
-            lastFrame.reset();
-            continue;
-        }
-        const double left = 1.0 / frameRate() - secondsBetween(turnStart, SDL_GetPerformanceCounter());
-        if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        runPacedTurn();
     }
     setClient(nullptr);
 }
@@ -92,14 +77,14 @@ void AppRuntime::takeEvents(bool wait) {
 
 void AppRuntime::takeEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes();
-    if (auto translated = _translator.translate(event)) post(*translated);
+    if (auto translated = _translator->translate(event)) post(*translated);
 }
 
 void AppRuntime::updateSizes() {
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(_sdlRenderer, &drawableWidth, &drawableHeight);
-    _translator.setSizes(windowWidth, windowHeight, drawableWidth, drawableHeight);
+    _translator->setSizes(windowWidth, windowHeight, drawableWidth, drawableHeight);
 }
 
 }  // namespace quintavo::platform

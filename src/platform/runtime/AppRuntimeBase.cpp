@@ -1,5 +1,7 @@
 #include "platform/runtime/AppRuntimeBase.hpp"
 
+#include <SDL.h>
+
 #include "platform/trace/Trace.hpp"
 
 namespace quintavo::platform {
@@ -44,6 +46,41 @@ bool AppRuntimeBase::runTurn(const std::function<double()>& passedSeconds) {
     const double passed = passedSeconds();
     if (_client) _guard.run([&] { _client->onFrame(passed); });
     render();
+    return true;
+}
+
+namespace {
+
+// After a frame, zero-delay tasks that are waiting run on, round after round, for this long, so
+// that work queued step by step (preparing the art, loading files) does not wait a whole frame
+// per step while the screen still draws between the rounds.
+constexpr double TASK_BUDGET_SECONDS = 0.012;
+
+double secondsBetween(uint64_t from, uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+bool AppRuntimeBase::runPacedTurn() {
+    const uint64_t turnStart = SDL_GetPerformanceCounter();
+    const bool framed = runTurn([&] {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double passed = _lastFrame ? secondsBetween(*_lastFrame, now) : 1.0 / frameRate();
+        _lastFrame = now;
+        return passed;
+    });
+    if (!framed) {
+        _lastFrame.reset();
+        return false;
+    }
+    const uint64_t frameEnd = SDL_GetPerformanceCounter();
+    while (_tasks.pendingCount() > 0 && _active && !_exited &&
+           secondsBetween(frameEnd, SDL_GetPerformanceCounter()) < TASK_BUDGET_SECONDS) {
+        _tasks.drain(_guard);
+    }
+    const double left = 1.0 / frameRate() - secondsBetween(turnStart, SDL_GetPerformanceCounter());
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     return true;
 }
 

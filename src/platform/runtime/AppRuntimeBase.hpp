@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/runtime/ErrorGuard.hpp"
@@ -47,6 +49,11 @@ protected:
     // One turn: the events queued before it began, the zero-delay tasks, then, while active, the
     // frame with the time that passedSeconds gives and the render. True when a frame ran.
     bool runTurn(const std::function<double()>& passedSeconds);
+    // One turn on the wall clock, paced at the frame rate: a frame gets the time since the last
+    // one (one frame's time after a pause); after it, waiting zero-delay tasks run on for a share
+    // of the frame's time, and the rest of the frame's time is slept out. False when no frame
+    // ran, without sleeping.
+    bool runPacedTurn();
 
 private:
     void dispatch(const RuntimeEvent& event);
@@ -63,6 +70,7 @@ private:
     bool _desktop;
     bool _active = true;
     bool _exited = false;
+    std::optional<uint64_t> _lastFrame;  // performance counter at the last frame
 };
 
 }  // namespace quintavo::platform

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "platform/SdlTypes.hpp"
 #include "platform/runtime/AppRuntimeBase.hpp"
 
 namespace quintavo::platform {
@@ -32,6 +31,8 @@ public:
     // One turn: the injected events, the zero-delay tasks, then, while active, a frame of the
     // given seconds and a render. True when a frame ran.
     bool step(double seconds);
+    // One turn on the wall clock, paced as the desktop loop paces it (timing programs).
+    bool stepPaced() { return runPacedTurn(); }
 
     SDL_Surface& surface() { return *_surface; }
     // The surface's pixels, rows top to bottom, 4 bytes each in the order R, G, B, A.

@@ -21,9 +21,13 @@ public:
 class LocalStore final {
 public:
     static constexpr const char* SUBFOLDER = "store";
+    // The deepest nesting a store file may hold (the top object counts as 1). The game writes
+    // far less; a deeper file would make every copy and write of the object recurse that deep.
+    static constexpr int MAX_DEPTH = 8;
 
     // Opens the store of that name. A missing file gives an empty object; a file that does not
-    // hold a JSON object is set aside (see setAside) and the store starts empty. Throws
+    // hold a JSON object, or nests deeper than MAX_DEPTH, is set aside (see setAside) and the
+    // store starts empty. Throws
     // LocalStoreError for a name that is not a plain file name or a file that cannot be read.
     static std::unique_ptr<LocalStore> open(const std::filesystem::path& appStorageFolder, const std::string& name);
 

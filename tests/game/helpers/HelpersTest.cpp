@@ -18,6 +18,7 @@
 #include "platform/runtime/HeadlessRuntime.hpp"
 #include "support/HeadlessApp.hpp"
 #include "support/RecordedLogging.hpp"
+#include "support/RefusedConstruction.hpp"
 
 namespace quintavo {
 namespace {
@@ -37,9 +38,10 @@ std::shared_ptr<Quad> quad(const std::string& name) {
     return node;
 }
 
-TEST(Helpers, RefusesConstruction) { EXPECT_THROW(Helpers(), KelvornError); }
+TEST(Helpers, RefusesConstruction) { test::expectConstructionRefused<Helpers>(); }
 
-// root { a { b (a quad), c { } }, img (a quad) }
+// root { a { b (a quad), c { }, "" { b } }, img (a quad), "" { a } }: the unnamed containers
+// catch a path whose empty segment would be looked up as the name "".
 TEST(HelpersGetChildByName, WalksDottedPathsAndLogsOnlyAPathThatStopsEarly) {
     test::RecordedLogging logging;
     const auto root = container("root");
@@ -51,6 +53,12 @@ TEST(HelpersGetChildByName, WalksDottedPathsAndLogsOnlyAPathThatStopsEarly) {
     root->addChild(img);
     a->addChild(b);
     a->addChild(c);
+    const auto unnamedInA = container("");
+    unnamedInA->addChild(quad("b"));
+    a->addChild(unnamedInA);
+    const auto unnamedInRoot = container("");
+    unnamedInRoot->addChild(container("a"));
+    root->addChild(unnamedInRoot);
 
     struct Case {
         std::string path;
@@ -61,6 +69,7 @@ TEST(HelpersGetChildByName, WalksDottedPathsAndLogsOnlyAPathThatStopsEarly) {
         {"a", a, false},       {"missing", nullptr, false}, {"a.b", b, false},       {"a.c", c, false},
         {"a.x", nullptr, false}, {"a.c.d", nullptr, false},   {"x.b", nullptr, true}, {"img.b", nullptr, true},
         {"a.b.c", nullptr, true}, {"a.x.b", nullptr, true},
+        {"a.", nullptr, true},    {"a..b", nullptr, true},   {".a", nullptr, true},   {".", nullptr, true},
     };
     for (const Case& c : cases) {
         logging.lines().clear();

@@ -170,10 +170,10 @@ TEST_F(Cannon, FindsChildrenByDottedPaths) {
     EXPECT_EQ(Helpers::getChildByName(*view.screen, "cannonHolder.cannon.laser"), view.laser);
     EXPECT_EQ(Helpers::getChildByName(*view.screen, "hud.slots.nothing"), nullptr);
     EXPECT_EQ(Helpers::getChildByName(*view.screen, "nothing"), nullptr);
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(logging.lines().empty());
     EXPECT_EQ(Helpers::getChildByName(*view.screen, "hud.nowhere.left"), nullptr);
     EXPECT_EQ(Helpers::getChildByName(*view.screen, "hud.cannonUp.left"), nullptr) << "a quad holds no children";
-    EXPECT_EQ(log->lines, (std::vector<std::string>{"[Helpers] [ERROR] getChildByName(name = 'hud.nowhere.left' not found!!!",
+    EXPECT_EQ(logging.lines(), (std::vector<std::string>{"[Helpers] [ERROR] getChildByName(name = 'hud.nowhere.left' not found!!!",
                                                     "[Helpers] [ERROR] getChildByName(name = 'hud.cannonUp.left' not found!!!"}));
 }
 

@@ -26,16 +26,16 @@ TEST_F(CirclePackerTest, RingsGiveTheLatticeCountsWithoutDuplicates) {
                           {3, 37, "No duplicates"},           {4, 61, "No duplicates"}, {5, 91, "removed duplicates 0 in "}};
     const double r = 13;
     for (const Case& c : cases) {
-        log->lines.clear();
+        logging.lines().clear();
         const auto points = CirclePacker::pack({100, 200}, c.rings, r);
         EXPECT_EQ(points.size(), c.points) << c.rings << " rings";
         EXPECT_EQ(points.front(), (Point{100, 200}));
         for (size_t i = 0; i < points.size(); ++i) {
             for (size_t j = 0; j < i; ++j) ASSERT_GE(Point::distance(points[i], points[j]), r / 10) << i << " " << j;
         }
-        ASSERT_FALSE(log->lines.empty());
-        EXPECT_EQ(log->lines.back().rfind("[CirclePacker] [DEBUG] " + std::string(c.lastLog), 0), 0u) << log->lines.back();
-        EXPECT_EQ(log->lines.front().rfind("[CirclePacker] [WARNING] creating first round missiles in ", 0), 0u);
+        ASSERT_FALSE(logging.lines().empty());
+        EXPECT_EQ(logging.lines().back().rfind("[CirclePacker] [DEBUG] " + std::string(c.lastLog), 0), 0u) << logging.lines().back();
+        EXPECT_EQ(logging.lines().front().rfind("[CirclePacker] [WARNING] creating first round missiles in ", 0), 0u);
     }
 }
 

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
-#include "loggers/LoggerFactory.hpp"
-#include "support/RecordingLogTarget.hpp"
+#include "support/RecordedLogging.hpp"
 #include "utils/random/RandomSource.hpp"
 
 namespace quintavo::test {
@@ -15,20 +13,10 @@ namespace quintavo::test {
 // Logging at every level into a recorder, and a random source that starts from a fixed seed.
 class LoggingFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LoggerFactory::initialize(LoggerLevels::ALL);
-        log = std::make_shared<RecordingLogTarget>();
-        LoggerFactory::addTarget(log);
-        RandomSource::global().seed(20240601);
-    }
-    void TearDown() override {
-        RandomSource::global().clearScript();
-        LoggerFactory::destroy();
-    }
+    void SetUp() override { RandomSource::global().seed(20240601); }
+    void TearDown() override { RandomSource::global().clearScript(); }
 
-    bool logged(const std::string& line) const {
-        return std::find(log->lines.begin(), log->lines.end(), line) != log->lines.end();
-    }
+    bool logged(const std::string& line) const { return logging.has(line); }
 
     // Every draw comes from `values` in turn, then from `rest`.
     static void script(std::vector<double> values, double rest = 0.0) {
@@ -39,7 +27,7 @@ protected:
         });
     }
 
-    std::shared_ptr<RecordingLogTarget> log;
+    RecordedLogging logging;
 };
 
 }  // namespace quintavo::test

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <string>
+
 #include "LoggingFixture.hpp"
 #include "platform/display/DisplayScene.hpp"
 #include "game/menus/view/types/level1/mistakes/MistakesManager.hpp"
@@ -84,6 +86,36 @@ TEST_F(RoundJudges, MistakesFramesBeyondTheClipShowItsLastFrame) {
     mistakes.add();  // frames 18 to 30 of a clip of 10
     mistakes.advanceTime(1);
     EXPECT_EQ(mc->currentFrame(), 9);
+}
+
+// Frames come from the layout file: the extremes of an int must neither overflow the duration
+// nor turn a long animation into a short one.
+TEST_F(RoundJudges, MistakesFramesAtTheIntegerExtremesGiveAFiniteDurationFromTheirDistance) {
+    struct Case {
+        const char* start;
+        const char* end;
+        double frames;  // the distance the animation covers
+        int shownAtTheEnd;  // on a clip of 4 frames
+    };
+    const Case cases[] = {
+        {"-2147483648", "2147483647", 2147483647.0, 3},
+        {"2147483647", "-2147483648", 2147483647.0, 0},
+        {"-2147483648", "0", 0.0, 0},
+        {"99999999999", "2", 2147483645.0, 2},  // beyond an int: read as the largest one
+        {"-5", "-9", 0.0, 0},                     // before the first frame: frame 0
+    };
+    for (const Case& c : cases) {
+        pugi::xml_document layout;
+        const std::string text = std::string("<mistakes maxMistakes=\"2\"><anims><anim id=\"mistake1\" startFrame=\"") +
+                                 c.start + "\" endFrame=\"" + c.end + "\"/></anims></mistakes>";
+        ASSERT_TRUE(layout.load_string(text.c_str()));
+        MistakesManager mistakes;
+        auto mc = clip(4);
+        mistakes.init(mc, layout.child("mistakes"));
+        EXPECT_DOUBLE_EQ(mistakes.add(), c.frames / 30) << c.start << " to " << c.end;
+        mistakes.advanceTime(1e12);
+        EXPECT_EQ(mc->currentFrame(), c.shownAtTheEnd) << c.start << " to " << c.end;
+    }
 }
 
 TEST_F(RoundJudges, MistakesWithoutAMaximumNeverBringThePenalty) {
@@ -172,6 +204,27 @@ TEST_F(ScoreJudge, HitAndCombineSeriesClimbWithARunAndRestartAfterTheOther) {
     EXPECT_EQ(sounds->played, (std::vector<std::string>{"hit1", "hit2", "combine1", "combine2", "hit1", "combine1",
                                                         "combine2", "combine3", "combine4", "combine5", "combine6",
                                                         "combine6"}));
+}
+
+TEST_F(ScoreJudge, PointsCountWithoutATextField) {
+    score.setMultiplier(2);
+    score.add(5, false);  // before init
+    EXPECT_EQ(score.score(), 10);
+    EXPECT_EQ(score.displayedScore(), 10);
+
+    score.init(text, menu("level1").child("score"));
+    score.add(4, false);
+    score.destroy();
+    score.add(6, false);
+    EXPECT_EQ(score.score(), 10);
+    EXPECT_EQ(score.displayedScore(), 10) << "the count-up stopped with the text, the value is current";
+    EXPECT_EQ(text->text(), "0") << "the forgotten text field is left alone";
+}
+
+TEST_F(ScoreJudge, AScorePastTheIntegerRangeWrapsLikeAnInt) {
+    score.add(2147483647, false);
+    score.add(7, false);
+    EXPECT_EQ(score.score(), -2147483642);
 }
 
 TEST_F(ScoreJudge, MissingTuningReadsAsZeroAndANewGameStartsClean) {

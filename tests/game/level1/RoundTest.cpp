@@ -18,6 +18,7 @@
 #include "platform/display/QuadBatch.hpp"
 #include "platform/injector/Injector.hpp"
 #include "support/play/WaveRig.hpp"
+#include "support/RefusedConstruction.hpp"
 
 namespace quintavo {
 namespace {
@@ -47,12 +48,7 @@ TEST(RoundEventTypeTest, NamesTheFourOutcomesAndCannotBeMade) {
     EXPECT_STREQ(RoundEventType::END, "RoundEventType__END");
     EXPECT_STREQ(RoundEventType::ERROR, "RoundEventType__ERROR");
     EXPECT_STREQ(RoundEventType::WRONG, "RoundEventType__WRONG");
-    try {
-        RoundEventType never;
-        FAIL();
-    } catch (const KelvornError& error) {
-        EXPECT_EQ(error.message(), KelvornError::DONT_INSTANCIATE);
-    }
+    test::expectConstructionRefused<RoundEventType>();
 }
 
 // A game on the headless rig: r = 9, C = (160, 281.985), the top of the field at 83.97, the muzzle

@@ -127,6 +127,17 @@ TEST_F(AnimationClockTest, DelayedCallsFireOnceAfterTheirDelayAndCanBeCancelled)
     EXPECT_TRUE(clock.isEmpty());
 }
 
+// A call due "at the next advance" runs at that advance however short it is; a later one waits.
+TEST_F(AnimationClockTest, ZeroDelayCallRunsOnAnAdvanceOfZero) {
+    Names fired;
+    clock.delayCall([&] { fired.push_back("now"); }, 0.0);
+    clock.delayCall([&] { fired.push_back("later"); }, 0.5);
+    clock.advanceTime(0.0);
+    EXPECT_EQ(fired, (Names{"now"}));
+    clock.advanceTime(0.0);
+    EXPECT_EQ(fired, (Names{"now"}));
+}
+
 TEST_F(AnimationClockTest, TweenEndingWithACompletionCallAddedAfterItHasItsEndValueFirst) {
     Sprite sprite;
     double seen = -1;
@@ -190,6 +201,45 @@ TEST(AnimationClockLifetime, ObjectReleasedByItsOwnRemovalStaysAliveUntilItsCall
     clock.advanceTime(0.1);
     EXPECT_TRUE(completed);
     EXPECT_TRUE(clock.isEmpty());
+}
+
+TEST(AnimationClockLifetime, AnimationOnSeveralClocksLeavesEveryOneWhenItEnds) {
+    AnimationClock first, second, third;
+    Sprite sprite;
+    auto tween = std::make_shared<Tween>(sprite.target, 0.1);
+    tween->animate("x", 1);
+    for (AnimationClock* clock : {&first, &second, &third}) clock->add(tween);
+    second.advanceTime(0.1);
+    EXPECT_EQ(sprite.x, 1);
+    for (AnimationClock* clock : {&first, &second, &third}) EXPECT_FALSE(clock->contains(tween));
+}
+
+// An animation that ends at every advance, to watch who hears of it.
+struct EndsAtOnce final : ClockAnimation {
+    void advanceTime(double) override { notifyFinished(); }
+};
+
+TEST(ClockAnimationFinish, OnlyListenersStillRegisteredAreCalledAndOnesAddedDuringTheNoticeWaitForTheNext) {
+    EndsAtOnce animation;
+    Names called;
+    ListenerId self = 0, later = 0;
+    bool added = false;
+    animation.addFinishListener([&] {
+        called.push_back("first");
+        animation.removeFinishListener(later);
+        if (!added) animation.addFinishListener([&] { called.push_back("added"); });
+        added = true;
+    });
+    self = animation.addFinishListener([&] {
+        called.push_back("self");
+        animation.removeFinishListener(self);
+    });
+    later = animation.addFinishListener([&] { called.push_back("later"); });
+    animation.advanceTime(0);
+    EXPECT_EQ(called, (Names{"first", "self"}));
+    called.clear();
+    animation.advanceTime(0);
+    EXPECT_EQ(called, (Names{"first", "added"}));
 }
 
 }  // namespace

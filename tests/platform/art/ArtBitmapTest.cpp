@@ -62,6 +62,25 @@ TEST(ArtBitmap, CopyPixelsReplacesAndClipsAtBothBitmaps) {
     EXPECT_EQ(target.pixel(1, 1), 0x00000000u);
 }
 
+// How an atlas is filled: each picture converted straight into its place, clipped at the edges.
+TEST(ArtBitmap, ConvertsIntoItsPlaceInALargerBitmapAndClipsAtItsEdges) {
+    ArtBitmap picture(3, 2);
+    picture.fill(0x3366CC, 0.5);
+    const uint32_t converted = picture.pixel(0, 0);
+    Bitmap atlas(4, 3, 0xFF00FF00);
+    picture.copyStraightInto(atlas, 2, 2);  // only the top-left 2 x 1 pixels land inside
+    EXPECT_EQ(atlas.getPixel(2, 2), converted);
+    EXPECT_EQ(atlas.getPixel(3, 2), converted);
+    EXPECT_EQ(atlas.getPixel(1, 2), 0xFF00FF00u);
+    EXPECT_EQ(atlas.getPixel(3, 1), 0xFF00FF00u);
+
+    picture.copyStraightInto(atlas, -2, -1);  // the bottom-right pixel lands at the corner
+    EXPECT_EQ(atlas.getPixel(0, 0), converted);
+    EXPECT_EQ(atlas.getPixel(1, 0), 0xFF00FF00u);
+    picture.copyStraightInto(atlas, 4, 0);  // wholly outside: nothing changes
+    EXPECT_EQ(atlas.getPixel(3, 0), 0xFF00FF00u);
+}
+
 TEST(ArtBitmap, RefusesSidesBeyondTheLargestTexture) {
     EXPECT_THROW(ArtBitmap(ArtBitmap::MAX_SIDE + 1, 1), std::invalid_argument);
     ArtBitmap tiny(0, -3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/display/MovieClip.hpp"
@@ -119,12 +120,56 @@ TEST_F(MovieClipTest, FramesOfNoDurationDoNotHangALoopingClip) {
     EXPECT_EQ(completions, 0);
 }
 
+// Frames far shorter than the time's last bit, or an advance of many runs, must neither hang nor
+// leave the clip outside its run.
+TEST_F(MovieClipTest, AnAdvanceEndsWhateverTheFrameRateAndTheTime) {
+    struct Case {
+        double fps;
+        double seconds;
+        bool listens;
+    };
+    const Case cases[] = {
+        {1e300, 0.016, false}, {1e300, 0.016, true}, {30, 1e300, false},
+        {30, 1e300, true},     {30, 1e15, true},     {1e-300, 1e300, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.fps << " fps, " << c.seconds << " s, listens " << c.listens);
+        auto clip = makeClip(3, c.fps);
+        completions = 0;
+        if (c.listens) countCompletions(*clip);
+        clip->advanceTime(c.seconds);
+        clip->advanceTime(c.seconds);
+        EXPECT_GE(clip->currentTime(), 0);
+        EXPECT_LE(clip->currentTime(), clip->totalTime());
+        EXPECT_TRUE(clip->isPlaying());
+        if (c.listens && c.fps * c.seconds > 3) {
+            EXPECT_GE(completions, 2);
+        }
+    }
+}
+
+TEST_F(MovieClipTest, ManyRunsInOneAdvanceEndAtTheirPlaceWithinTheRun) {
+    auto clip = makeClip(4, 4);  // a run of 1 s
+    clip->advanceTime(1e6 + 0.6);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_NEAR(clip->currentTime(), 0.6, 1e-6);
+    countCompletions(*clip);
+    clip->advanceTime(1e6);  // the completions reported stop at a bound, the place does not move
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_NEAR(clip->currentTime(), 0.6, 1e-6);
+    EXPECT_GE(completions, 2);
+}
+
 TEST_F(MovieClipTest, RefusesBadArguments) {
     try {
         makeClip(2, 0);
         ADD_FAILURE();
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Invalid fps: 0");
+    }
+    // Rates whose frames would have no finite, positive duration.
+    for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 1e-320}) {
+        EXPECT_THROW(makeClip(2, bad), std::invalid_argument) << bad;
     }
     EXPECT_THROW(MovieClip::create({}, 10), std::invalid_argument);
     EXPECT_THROW(MovieClip::create({nullptr}, 10), std::invalid_argument);

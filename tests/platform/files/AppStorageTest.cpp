@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +76,41 @@ TEST_F(AppStorageTest, NamesThatCouldLeaveTheFolderAreRefusedForEveryOperation) 
     EXPECT_FALSE(trace.lines.empty());
 }
 
+// A file of the storage replaced by a link, even to a file of the same content, is not one of its
+// files: not listed, not there, not read through. Deleting the name takes the link, never its target.
+TEST_F(AppStorageTest, ALinkInTheFolderIsNoFileOfIt) {
+    quintavo::test::TraceCapture trace;
+    folder.put("outside.xml", "<assets/>");
+    storage.writeText("inside.xml", "<assets/>");
+    fs::create_directories(folder.path() / "somewhere");
+    struct Case {
+        const char* name;
+        fs::path target;
+    };
+    const Case cases[] = {{"assets.xml", folder.path() / "outside.xml"},
+                          {"again.xml", root / "inside.xml"},
+                          {"dangling.xml", folder.path() / "missing.xml"},
+                          {"folder.xml", folder.path() / "somewhere"}};
+    for (const Case& c : cases) fs::create_symlink(c.target, root / c.name);
+    EXPECT_EQ(storage.listFiles(), Names{"inside.xml"});
+    for (const Case& c : cases) {
+        EXPECT_FALSE(storage.exists(c.name)) << c.name;
+        EXPECT_FALSE(storage.readText(c.name)) << c.name;
+        EXPECT_FALSE(storage.readBytes(c.name)) << c.name;
+    }
+
+    bool deleted = false;
+    storage.deleteFile("assets.xml", [&](bool outcome) { deleted = outcome; });
+    nextTurn();
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "assets.xml")));
+    EXPECT_EQ(test::TemporaryFolder::read(folder.path() / "outside.xml"), "<assets/>");
+    // A write puts a file of its own in the link's place and leaves the target alone.
+    EXPECT_TRUE(storage.writeText("again.xml", "new"));
+    EXPECT_EQ(storage.readText("again.xml"), "new");
+    EXPECT_EQ(storage.readText("inside.xml"), "<assets/>");
+}
+
 TEST_F(AppStorageTest, FailedWriteReportsFailureAndKeepsWhatWasThere) {
     fs::create_directories(root / "taken.xml");  // a folder where the file would go
     EXPECT_FALSE(storage.writeText("taken.xml", "text"));
@@ -121,6 +157,61 @@ TEST_F(AppStorageTest, DeletionStillQueuedWhenTheStorageGoesIsDone) {
     EXPECT_FALSE(fs::exists(root / "a.png"));
     nextTurn();  // the task went with its storage
     EXPECT_FALSE(called);
+}
+
+// Kept bytes stand for the file at its next read only, and never outlive a change of the file.
+TEST_F(AppStorageTest, KeptBytesAreReadOnceAndDroppedWhenTheFileChanges) {
+    const std::vector<uint8_t> onDisk{'d', 'i', 's', 'k'}, kept{'k', 'e', 'p', 't'}, rewritten{'n', 'e', 'w'};
+    const auto bytesOf = [this](const std::string& name) { return storage.readBytes(name).value_or(std::vector<uint8_t>{}); };
+    ASSERT_TRUE(storage.writeBytes("atlas0_menus.png", onDisk));
+    storage.keepForNextRead("atlas0_menus.png", kept);
+    EXPECT_EQ(bytesOf("atlas0_menus.png"), kept);
+    EXPECT_EQ(bytesOf("atlas0_menus.png"), onDisk) << "kept bytes are handed out once";
+
+    storage.keepForNextRead("atlas0_menus.png", kept);
+    EXPECT_EQ(storage.readBytesFromDisk("atlas0_menus.png"), onDisk);
+    EXPECT_EQ(bytesOf("atlas0_menus.png"), kept) << "a read from the disk leaves them kept";
+
+    storage.keepForNextRead("atlas0_menus.png", kept);
+    ASSERT_TRUE(storage.writeBytes("atlas0_menus.png", rewritten));
+    EXPECT_EQ(bytesOf("atlas0_menus.png"), rewritten) << "a write drops what was kept";
+
+    storage.keepForNextRead("atlas0_menus.png", kept);
+    // Changed by something else than the app, to the size of the kept bytes.
+    test::TemporaryFolder::write(root / "atlas0_menus.png", "edit");
+    fs::last_write_time(root / "atlas0_menus.png", fs::last_write_time(root / "atlas0_menus.png") + std::chrono::seconds(1));
+    EXPECT_EQ(bytesOf("atlas0_menus.png"), (std::vector<uint8_t>{'e', 'd', 'i', 't'}))
+        << "a file changed since is read again";
+
+    storage.keepForNextRead("atlas0_menus.png", kept);
+    storage.deleteFile("atlas0_menus.png");
+    nextTurn();
+    EXPECT_EQ(storage.readBytes("atlas0_menus.png"), std::nullopt) << "a deletion drops what was kept";
+
+    storage.keepForNextRead("../atlas0_menus.png", kept);
+    EXPECT_EQ(storage.readBytes("../atlas0_menus.png"), std::nullopt) << "a refused name keeps nothing";
+}
+
+TEST_F(AppStorageTest, AKeptPictureIsTakenOnceAndOnlyWhileTheFileIsAsWritten) {
+    const Bitmap picture(2, 2, 0xFF336699);
+    ASSERT_TRUE(storage.writeText("atlas0_menus.png", "png"));
+    storage.keepPicture("atlas0_menus.png", picture);
+    storage.keepForNextRead("atlas0_menus.png", {'p', 'n', 'g'});
+    EXPECT_EQ(storage.takePicture("atlas0_menus.png"), picture);
+    EXPECT_EQ(storage.takePicture("atlas0_menus.png"), std::nullopt) << "taken once";
+    EXPECT_EQ(storage.readBytes("atlas0_menus.png"), (std::vector<uint8_t>{'p', 'n', 'g'}));
+
+    storage.keepPicture("atlas0_menus.png", picture);
+    test::TemporaryFolder::write(root / "atlas0_menus.png", "PNG");  // the same size, changed since
+    fs::last_write_time(root / "atlas0_menus.png", fs::last_write_time(root / "atlas0_menus.png") + std::chrono::seconds(1));
+    EXPECT_EQ(storage.takePicture("atlas0_menus.png"), std::nullopt);
+
+    storage.keepPicture("atlas0_menus.png", picture);
+    ASSERT_TRUE(storage.writeText("atlas0_menus.png", "new"));
+    EXPECT_EQ(storage.takePicture("atlas0_menus.png"), std::nullopt) << "a write drops it";
+
+    storage.keepPicture("atlas1_menus.png", picture);
+    EXPECT_EQ(storage.takePicture("atlas1_menus.png"), std::nullopt) << "nothing is kept for a file that is not there";
 }
 
 TEST_F(AppStorageTest, StoredPathsAreAcceptedOnlyForFilesDirectlyInsideTheFolder) {

@@ -9,7 +9,7 @@
 #include "errors/KelvornError.hpp"
 #include "loggers/LoggerFactory.hpp"
 #include "support/FakeFrameNotifier.hpp"
-#include "support/RecordingLogTarget.hpp"
+#include "support/RecordedLogging.hpp"
 
 namespace quintavo {
 namespace {
@@ -32,12 +32,6 @@ private:
 
 class BaseBeaconTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LoggerFactory::initialize(LoggerLevels::ALL);
-        LoggerFactory::addTarget(log);
-    }
-    void TearDown() override { LoggerFactory::destroy(); }
-
     std::shared_ptr<StageClock> makeClock(bool reduceTimeSpikes = true, double nonSpikeFPS = 24) {
         return std::make_shared<StageClock>(stage, reduceTimeSpikes, nonSpikeFPS);
     }
@@ -52,7 +46,7 @@ protected:
     }
 
     std::shared_ptr<test::FakeFrameNotifier> stage = std::make_shared<test::FakeFrameNotifier>();
-    std::shared_ptr<test::RecordingLogTarget> log = std::make_shared<test::RecordingLogTarget>();
+    test::RecordedLogging logging;
     std::vector<std::string> calls;
 };
 
@@ -165,7 +159,7 @@ TEST_F(BaseBeaconTest, SubscribersAreCalledOnlyWhilePlaying) {
     clock->start();
     stage->frame(0.01);
     EXPECT_EQ(calls.size(), 2u);
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(logging.lines().empty());
 }
 
 TEST_F(BaseBeaconTest, RefusedStartAndUnpauseWriteTheirNoticeAndChangeNothing) {
@@ -174,7 +168,7 @@ TEST_F(BaseBeaconTest, RefusedStartAndUnpauseWriteTheirNoticeAndChangeNothing) {
     clock->start();
     clock->start();    // playing
     clock->unpause();  // playing
-    EXPECT_EQ(log->lines, (Names{"[StageClock] [DEBUG] Current state isn't paused. Couldn't unpause",
+    EXPECT_EQ(logging.lines(), (Names{"[StageClock] [DEBUG] Current state isn't paused. Couldn't unpause",
                                  "[StageClock] [DEBUG] Current state isn't stopped. Couldn't start",
                                  "[StageClock] [DEBUG] Current state isn't paused. Couldn't unpause"}));
     EXPECT_EQ(stage->listenerCount(), 1u);
@@ -195,7 +189,7 @@ TEST_F(BaseBeaconTest, WithoutAStageEveryTransitionThrowsAndTheStateStays) {
         }
     }
     clock->unpause();  // still stopped, so refused before it needs the stage
-    EXPECT_EQ(log->lines.back(), "[StageClock] [DEBUG] Current state isn't paused. Couldn't unpause");
+    EXPECT_EQ(logging.lines().back(), "[StageClock] [DEBUG] Current state isn't paused. Couldn't unpause");
 }
 
 TEST_F(BaseBeaconTest, DestroyStopsDropsSubscribersAndTheLoggerAndClearsTheSharedFlag) {

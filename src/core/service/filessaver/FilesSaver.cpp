@@ -77,7 +77,10 @@ bool FilesSaver::saveImage(const std::optional<std::string>& name, const platfor
                            pugi::xml_node entry, const std::string& assetId) {
     if (!isNamed(name, entry)) return false;
     const auto bytes = encode(bitmap, *name);
-    return bytes && store(*name, asText(*bytes), entry, AssetTypes::IMG, assetId);
+    if (!bytes || !store(*name, asText(*bytes), entry, AssetTypes::IMG, assetId)) return false;
+    // The game loads the atlas next: from the picture, not from decoding the file again.
+    if (name->find('/') == std::string::npos) _storage->keepPicture(*name, bitmap);
+    return true;
 }
 
 bool FilesSaver::isNamed(const std::optional<std::string>& name, const pugi::xml_node& entry) {

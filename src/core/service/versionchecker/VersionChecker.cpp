@@ -98,13 +98,18 @@ bool VersionChecker::isAssetInPlace(const std::string& moduleId, const pugi::xml
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     const auto recorded = StoredAssetList::recordedSize(asset);
-    std::optional<std::string> content;
-    if (!error && recorded == size) content = _storage->readText(*name);
-    if (!content || !StoredAssetList::recordsContent(asset, *content)) {
+    std::optional<std::vector<uint8_t>> content;
+    if (!error && recorded == size) content = _storage->readBytesFromDisk(*name);
+    const auto text = [&content] {
+        return std::string_view(reinterpret_cast<const char*>(content->data()), content->size());
+    };
+    if (!content || !StoredAssetList::recordsContent(asset, text())) {
         _logger->warning("File from module " + moduleId + " at location " + path.string() +
                          " isn't the file that was written");
         return false;
     }
+    // The module's files are loaded next: from these bytes.
+    _storage->keepForNextRead(*name, std::move(*content));
     return true;
 }
 

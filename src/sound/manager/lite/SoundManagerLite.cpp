@@ -10,10 +10,17 @@
 
 namespace quintavo {
 
+namespace {
+// Every manager logs under the one name "SoundManagerLite"; its logger is removed with the last
+// manager that has not been destroyed.
+int liveManagers = 0;
+}  // namespace
+
 SoundManagerLite::SoundManagerLite(double volume, pugi::xml_node xmlSoundsTransform) {
     requireValidVolume(volume);
     _masterVolume = volume;
     _logger = LoggerFactory::getLoggerOfClassFromInstance(*this);
+    ++liveManagers;
     readVolumeSettings(xmlSoundsTransform);
     for (size_t i = 0; i < SoundChannelIDs::ALL_CHANNEL_IDS.size(); ++i) {
         _channelCounts[SoundChannelIDs::ALL_CHANNEL_IDS[i]] = 0;
@@ -266,7 +273,11 @@ void SoundManagerLite::destroy() {
     _peaks.clear();
     _channelCounts.clear();
     _channelCaps.clear();
-    if (LoggerFactory::isInitialized()) LoggerFactory::removeLogger(_logger->name());
+    if (--liveManagers == 0 && LoggerFactory::isInitialized()) LoggerFactory::removeLogger(_logger->name());
+}
+
+SoundManagerLite::~SoundManagerLite() {
+    if (!_isDestroyed) --liveManagers;
 }
 
 }  // namespace quintavo

@@ -27,7 +27,7 @@ public:
 
     // xmlSoundsTransform: the soundTransforms element of the asset list, or a null node.
     explicit SoundManagerLite(double volume = DEFAULT_VOLUME, pugi::xml_node xmlSoundsTransform = {});
-    ~SoundManagerLite() override = default;
+    ~SoundManagerLite() override;
     SoundManagerLite(const SoundManagerLite&) = delete;
     SoundManagerLite& operator=(const SoundManagerLite&) = delete;
 

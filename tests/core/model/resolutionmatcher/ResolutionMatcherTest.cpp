@@ -5,20 +5,14 @@
 #include <memory>
 
 #include "loggers/LoggerFactory.hpp"
-#include "support/RecordingLogTarget.hpp"
+#include "support/RecordedLogging.hpp"
 
 namespace quintavo {
 namespace {
 
 class ResolutionMatcherTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LoggerFactory::initialize(LoggerLevels::ALL);
-        LoggerFactory::addTarget(log);
-    }
-    void TearDown() override { LoggerFactory::destroy(); }
-
-    std::shared_ptr<test::RecordingLogTarget> log = std::make_shared<test::RecordingLogTarget>();
+    test::RecordedLogging logging;
 };
 
 TEST_F(ResolutionMatcherTest, PicksTheNearestLayoutAndItsScales) {
@@ -54,7 +48,7 @@ TEST_F(ResolutionMatcherTest, PicksTheNearestLayoutAndItsScales) {
 
 TEST_F(ResolutionMatcherTest, WritesTheChoiceAtDebug) {
     const ResolutionMatcher matcher(480, 800);
-    EXPECT_EQ(log->lines, (std::vector<std::string>{"[ResolutionMatcher] [DEBUG] _bestResolutionPt = (x=320, y=534), "
+    EXPECT_EQ(logging.lines(), (std::vector<std::string>{"[ResolutionMatcher] [DEBUG] _bestResolutionPt = (x=320, y=534), "
                                                     "scaleX = 1.5, scaleY = 1.4981273408239701, scaleXY = 1.5"}));
 }
 

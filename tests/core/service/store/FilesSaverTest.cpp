@@ -10,6 +10,7 @@
 #include "errors/KelvornError.hpp"
 #include "platform/files/FileIo.hpp"
 #include "platform/image/PngCodec.hpp"
+#include "support/RefusedConstruction.hpp"
 
 namespace quintavo {
 namespace {
@@ -267,15 +268,7 @@ TEST(FilesSaverEventTypeTest, TheOutcomesAreTheSystemsOwnStringsAndTheHolderIsNo
     EXPECT_STREQ(Type::EXPORTER_DATA_COMPLETE, "FilesSaverEventType__save_from_rasterizer_complete");
     EXPECT_STREQ(Type::ASSETS_XML_COMPLETE, "FilesSaverEventType__assetsXml_complete");
     EXPECT_STREQ(Type::ERROR_WHILE_EXPORTING, "FilesSaverEventType__error_while_exporting");
-    for (const auto& construct : {std::function<void()>([] { FilesSaverEventType(); }),
-                                  std::function<void()>([] { StoredAssetList(); })}) {
-        try {
-            construct();
-            ADD_FAILURE() << "constructed";
-        } catch (const KelvornError& e) {
-            EXPECT_EQ(e.message(), KelvornError::DONT_INSTANCIATE);
-        }
-    }
+    test::expectConstructionRefused<FilesSaverEventType, StoredAssetList>();
 }
 
 }  // namespace

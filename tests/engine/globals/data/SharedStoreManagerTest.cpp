@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/files/FileIo.hpp"
+#include "platform/store/LocalStore.hpp"
 #include "support/RecordedLogging.hpp"
 #include "support/store/TemporaryFolder.hpp"
 
@@ -121,6 +122,40 @@ TEST_F(SharedStoreManagerTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpt
         EXPECT_TRUE(store.saveData("volume", 0));
         EXPECT_EQ(onDisk(), json({{"sharedData", {{"volume", 0}}}}));
     }
+}
+
+// "sharedData" holding `levels` nested arrays around a 1: the file nests levels + 2 deep.
+std::string nestedStoreFile(int levels) {
+    return R"({"sharedData":{"deep":)" + std::string(static_cast<size_t>(levels), '[') + "1" +
+           std::string(static_cast<size_t>(levels), ']') + "}}";
+}
+
+// A file nested deep enough to exhaust the stack when copied must not stop every start.
+TEST_F(SharedStoreManagerTest, AFileNestedTooDeepIsMovedAsideAndTheStoreStartsEmpty) {
+    for (const int levels : {platform::LocalStore::MAX_DEPTH - 1, 200000}) {
+        SCOPED_TRACE(levels);
+        logging.lines().clear();
+        const std::string content = nestedStoreFile(levels);
+        writeOnDisk(content);
+        SharedStoreManager store("Quintavo", folder.path());
+        EXPECT_EQ(test::TemporaryFolder::read(storeFile().string() + ".corrupt"), content);
+        EXPECT_TRUE(logged("[SharedStoreManager] [ERROR] Store file "));
+        EXPECT_TRUE(logging.contains("nests deeper than 8 levels"));
+        EXPECT_EQ(store.getData("deep"), std::nullopt);
+        EXPECT_TRUE(store.saveData("volume", 0));
+        EXPECT_EQ(onDisk(), json({{"sharedData", {{"volume", 0}}}}));
+    }
+}
+
+// The deepest file allowed is kept as it is, and rewritten compactly: an indented rewrite grows
+// with the square of the nesting.
+TEST_F(SharedStoreManagerTest, AFileAtTheDepthLimitIsKeptAndRewrittenCompactly) {
+    const std::string content = nestedStoreFile(platform::LocalStore::MAX_DEPTH - 2);
+    writeOnDisk(content);
+    SharedStoreManager store("Quintavo", folder.path());
+    EXPECT_TRUE(logging.lines().empty());
+    EXPECT_TRUE(store.saveData("volume", 1));
+    EXPECT_EQ(test::TemporaryFolder::read(storeFile()), R"({"sharedData":{"deep":[[[[[[1]]]]]],"volume":1}})");
 }
 
 TEST_F(SharedStoreManagerTest, AFailedWriteKeepsTheNewValuesInMemoryAndTheOldFileIntact) {

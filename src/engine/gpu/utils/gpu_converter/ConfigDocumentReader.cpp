@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/gpu/utils/gpu_converter/ConfigDocumentFields.hpp"
 #include "engine/gpu/utils/gpu_converter/ConverterXml.hpp"
 #include "engine/gpu/utils/gpu_converter/consts/ExportTypes.hpp"
 #include "errors/KelvornError.hpp"
@@ -15,29 +16,14 @@ using X = ConverterXml;
 
 std::shared_ptr<ILogger> logger() { return LoggerFactory::getLogger("ConfigDocumentReader"); }
 
-void readTextField(const pugi::xml_node& node, ConfigChildVO& child, ILogger& log) {
-    child.width = X::readNumber(node, "width", log);
-    child.height = X::readNumber(node, "height", log);
-    child.fontName = X::readText(node, "fontName");
-    child.fontSize = X::readInteger(node, "fontSize", log);
-    child.fontColor = X::readUnsigned(node, "fontColor", log);
-    child.fontAlign = X::readText(node, "fontAlign");
-    child.text = X::readText(node, "text");
-}
+using Fields = ConfigDocumentFields;
 
 ConfigChildVO::FrameVO readFrameWith(const pugi::xml_node& frame, ILogger& log) {
     ConfigChildVO::FrameVO record;
     record.id = X::readText(frame, "ID");
     for (const auto& node : frame.child("children").children("child")) {
         ConfigChildVO::FrameChildVO child;
-        child.name = X::readText(node, "name");
-        child.x = X::readNumber(node, "x", log);
-        child.y = X::readNumber(node, "y", log);
-        child.rotation = X::readNumber(node, "rotation", log);
-        child.scaleX = X::readNumber(node, "scaleX", log);
-        child.scaleY = X::readNumber(node, "scaleY", log);
-        child.alpha = X::readNumber(node, "alpha", log);
-        child.visible = X::readBoolean(node, "visible", log);
+        Fields::read(node, child, Fields::frameChild(), log);
         record.children.push_back(std::move(child));
     }
     return record;
@@ -45,36 +31,32 @@ ConfigChildVO::FrameVO readFrameWith(const pugi::xml_node& frame, ILogger& log) 
 
 void readFills(const pugi::xml_node& node, ConfigChildVO& child, ILogger& log) {
     for (const auto& fill : node.child("fills").children("fill")) {
-        child.fills.push_back({X::readNumber(fill, "x", log), X::readNumber(fill, "y", log)});
+        ConfigChildVO::FillVO point;
+        Fields::read(fill, point, Fields::fill(), log);
+        child.fills.push_back(point);
     }
+}
+
+// A frame rate that is not above 0 and at most MAX_FPS reads as 0, which no clip takes: a huge
+// one would make every frame shorter than the time's last bit.
+void refuseUnusableFps(const pugi::xml_node& node, ConfigChildVO& child, ILogger& log) {
+    if (child.fps == 0 || (child.fps > 0 && child.fps <= ConfigDocumentReader::MAX_FPS)) return;
+    log.error("Attribute 'fps' of <" + std::string(node.name()) + "> '" + child.name + "' is refused: '" +
+              X::readText(node, "fps") + "' is not above 0 and at most " + std::to_string(ConfigDocumentReader::MAX_FPS));
+    child.fps = 0;
 }
 
 // depth counts the `child` elements above this one.
 ConfigChildVO readChildAt(const pugi::xml_node& node, int depth, bool withDescendants, ILogger& log) {
     ConfigChildVO child;
-    child.type = X::readText(node, "type");
-    child.name = X::readText(node, "name");
-    child.x = X::readNumber(node, "x", log);
-    child.y = X::readNumber(node, "y", log);
-    child.pivotX = X::readNumber(node, "pivotX", log);
-    child.pivotY = X::readNumber(node, "pivotY", log);
-    child.scaleX = X::readNumber(node, "scaleX", log);
-    child.scaleY = X::readNumber(node, "scaleY", log);
-
-    const std::string& type = child.type;
-    if (type == ExportTypes::IMAGE) {
-        child.textureName = X::readText(node, "textureName");
-    } else if (type == ExportTypes::CLIP) {
-        child.texturePrefix = X::readText(node, "texturePrefix");
-        child.fps = X::readNumber(node, "fps", log);
-    } else if (type == ExportTypes::TEXTFIELD) {
-        readTextField(node, child, log);
-    } else if (type == ExportTypes::ANIMATION) {
-        child.fps = X::readNumber(node, "fps", log);
+    Fields::read(node, child, Fields::common(), log);
+    Fields::read(node, child, Fields::ofType(child.type), log);
+    refuseUnusableFps(node, child, log);
+    if (child.type == ExportTypes::ANIMATION) {
         for (const auto& frame : node.child("frames").children("frame")) {
             child.frames.push_back(readFrameWith(frame, log));
         }
-    } else if (type == ExportTypes::FILLSIMPLE) {
+    } else if (child.type == ExportTypes::FILLSIMPLE) {
         readFills(node, child, log);
     }
 
@@ -97,14 +79,7 @@ std::optional<FontVO::CharVO> readChar(const pugi::xml_node& node, const std::st
         return std::nullopt;
     }
     FontVO::CharVO glyph;
-    glyph.id = *id;
-    glyph.x = X::readInteger(node, "x", log);
-    glyph.y = X::readInteger(node, "y", log);
-    glyph.width = X::readInteger(node, "width", log);
-    glyph.height = X::readInteger(node, "height", log);
-    glyph.xoffset = X::readInteger(node, "xoffset", log);
-    glyph.yoffset = X::readInteger(node, "yoffset", log);
-    glyph.xadvance = X::readInteger(node, "xadvance", log);
+    Fields::read(node, glyph, Fields::glyph(), log);
     if (glyph.id < 0 || glyph.id > 0xFFFF || glyph.width < 0 || glyph.height < 0) {
         log.error("The char '" + X::readText(node, "id") + "' of font '" + face + "' is malformed and dropped: " +
                   X::toText(node));

@@ -17,6 +17,9 @@ class ConfigDocumentReader final {
 public:
     // Nesting deeper than this is not read: the deeper children are dropped with an ERROR.
     static constexpr int MAX_DEPTH = 64;
+    // The highest frame rate a clip or an animation may have; a higher or a negative one reads as
+    // 0, which no importer takes, with an ERROR.
+    static constexpr int MAX_FPS = 1000;
 
     ConfigDocumentReader();  // refuses: static functions only
 

@@ -1,5 +1,6 @@
 #include "engine/gpu/utils/gpu_converter/ConfigDocumentWriter.hpp"
 
+#include "engine/gpu/utils/gpu_converter/ConfigDocumentFields.hpp"
 #include "engine/gpu/utils/gpu_converter/ConverterXml.hpp"
 #include "engine/gpu/utils/gpu_converter/consts/ExportTypes.hpp"
 #include "errors/KelvornError.hpp"
@@ -9,8 +10,6 @@ namespace quintavo {
 namespace {
 
 using X = ConverterXml;
-constexpr int NORMAL = ConfigDocumentWriter::DECIMALS_NORMAL;
-constexpr int BETTER = ConfigDocumentWriter::DECIMALS_BETTER;
 
 void refuseMalformed(const ConfigChildVO& child) {
     if (!ExportTypes::isKnown(child.type)) {
@@ -24,26 +23,7 @@ void refuseMalformed(const ConfigChildVO& child) {
     for (const auto& grandChild : child.children) refuseMalformed(grandChild);
 }
 
-void writeCommon(pugi::xml_node element, const ConfigChildVO& child) {
-    X::setText(element, "type", child.type);
-    X::setText(element, "name", child.name);
-    X::setRounded(element, "x", child.x, NORMAL);
-    X::setRounded(element, "y", child.y, NORMAL);
-    X::setRounded(element, "pivotX", child.pivotX, NORMAL);
-    X::setRounded(element, "pivotY", child.pivotY, NORMAL);
-    X::setRounded(element, "scaleX", child.scaleX, BETTER);
-    X::setRounded(element, "scaleY", child.scaleY, BETTER);
-}
-
-void writeTextField(pugi::xml_node element, const ConfigChildVO& child) {
-    X::setRounded(element, "width", child.width, NORMAL);
-    X::setRounded(element, "height", child.height, NORMAL);
-    X::setText(element, "fontName", child.fontName);
-    X::setInteger(element, "fontSize", child.fontSize);
-    X::setInteger(element, "fontColor", child.fontColor);
-    X::setText(element, "fontAlign", child.fontAlign);
-    X::setText(element, "text", child.text);
-}
+using Fields = ConfigDocumentFields;
 
 void writeFrames(pugi::xml_node element, const std::vector<ConfigChildVO::FrameVO>& frames) {
     auto framesElement = element.append_child("frames");
@@ -52,43 +32,23 @@ void writeFrames(pugi::xml_node element, const std::vector<ConfigChildVO::FrameV
         X::setInteger(frame, "ID", static_cast<int64_t>(index));
         auto children = frame.append_child("children");
         for (const auto& record : frames[index].children) {
-            auto child = children.append_child("child");
-            X::setText(child, "name", record.name);
-            X::setRounded(child, "x", record.x, NORMAL);
-            X::setRounded(child, "y", record.y, NORMAL);
-            X::setRounded(child, "rotation", record.rotation, BETTER);
-            X::setRounded(child, "scaleX", record.scaleX, BETTER);
-            X::setRounded(child, "scaleY", record.scaleY, BETTER);
-            X::setRounded(child, "alpha", record.alpha, BETTER);
-            X::setBoolean(child, "visible", record.visible);
+            Fields::write(children.append_child("child"), record, Fields::frameChild());
         }
     }
 }
 
 void writeFills(pugi::xml_node element, const std::vector<ConfigChildVO::FillVO>& fills) {
     auto fillsElement = element.append_child("fills");
-    for (const auto& point : fills) {
-        auto fill = fillsElement.append_child("fill");
-        X::setRounded(fill, "x", point.x, NORMAL);
-        X::setRounded(fill, "y", point.y, NORMAL);
-    }
+    for (const auto& point : fills) Fields::write(fillsElement.append_child("fill"), point, Fields::fill());
 }
 
 pugi::xml_node writeChild(pugi::xml_node parent, const ConfigChildVO& child) {
     auto element = parent.append_child("child");
-    writeCommon(element, child);
-    const std::string& type = child.type;
-    if (type == ExportTypes::IMAGE) {
-        X::setText(element, "textureName", child.textureName);
-    } else if (type == ExportTypes::CLIP) {
-        X::setText(element, "texturePrefix", child.texturePrefix);
-        X::setNumber(element, "fps", child.fps);
-    } else if (type == ExportTypes::TEXTFIELD) {
-        writeTextField(element, child);
-    } else if (type == ExportTypes::ANIMATION) {
-        X::setNumber(element, "fps", child.fps);
+    Fields::write(element, child, Fields::common());
+    Fields::write(element, child, Fields::ofType(child.type));
+    if (child.type == ExportTypes::ANIMATION) {
         writeFrames(element, child.frames);
-    } else if (type == ExportTypes::FILLSIMPLE) {
+    } else if (child.type == ExportTypes::FILLSIMPLE) {
         writeFills(element, child.fills);
     }
     if (!child.children.empty()) {
@@ -163,14 +123,7 @@ pugi::xml_node ConfigDocumentWriter::appendFont(pugi::xml_node fonts, const Font
     for (const auto& glyph : font.chars) {
         auto c = chars.append_child("char");
         X::setInteger(c, "page", 0);
-        X::setInteger(c, "xoffset", glyph.xoffset);
-        X::setInteger(c, "yoffset", glyph.yoffset);
-        X::setInteger(c, "id", glyph.id);
-        X::setInteger(c, "x", glyph.x);
-        X::setInteger(c, "y", glyph.y);
-        X::setInteger(c, "width", glyph.width);
-        X::setInteger(c, "height", glyph.height);
-        X::setInteger(c, "xadvance", glyph.xadvance);
+        Fields::write(c, glyph, Fields::glyph());
     }
     return element;
 }

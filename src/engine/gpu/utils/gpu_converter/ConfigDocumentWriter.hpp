@@ -5,21 +5,23 @@
 
 #include <pugixml.hpp>
 
+#include "engine/gpu/utils/gpu_converter/ConfigDocumentFields.hpp"
 #include "engine/gpu/utils/gpu_converter/ConfigDocumentVO.hpp"
 
 namespace quintavo {
 
 // Writes the configuration document. Attributes come in a fixed order per element; positions,
 // pivots and sizes are rounded to 2 decimals, scales, rotations and alpha to 5, and the root's
-// scales are written as they are (ConverterXml holds the number and text forms).
+// scales are written as they are (ConfigDocumentFields holds each element's attributes,
+// ConverterXml the number and text forms).
 //
 // The whole document goes through write or toText; exporters that build it in steps use
 // appendConfig, appendChildren / appendChild, then appendFonts / appendFont, each appending to
 // the element given and returning the new one.
 class ConfigDocumentWriter final {
 public:
-    static constexpr int DECIMALS_NORMAL = 2;  // positions, sizes, pivots
-    static constexpr int DECIMALS_BETTER = 5;  // scales, rotations, alpha
+    static constexpr int DECIMALS_NORMAL = ConfigDocumentFields::DECIMALS_NORMAL;
+    static constexpr int DECIMALS_BETTER = ConfigDocumentFields::DECIMALS_BETTER;
 
     ConfigDocumentWriter();  // refuses: static functions only
 

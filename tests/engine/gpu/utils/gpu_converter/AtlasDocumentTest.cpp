@@ -44,7 +44,7 @@ TEST_F(AtlasDocumentTest, ReadsBackWhatTheWriterWrote) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, atlas);
     EXPECT_EQ(back->imageAssetId(), "atlas3");
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(logging.lines().empty());
 }
 
 TEST_F(AtlasDocumentTest, TextsThatAreNoAtlasDocumentGiveNothing) {
@@ -59,9 +59,9 @@ TEST_F(AtlasDocumentTest, TextsThatAreNoAtlasDocumentGiveNothing) {
         {"<config/>", "The root of the atlas document is <config>, not <TextureAtlas>"},
     };
     for (const auto& c : cases) {
-        log->lines.clear();
+        logging.lines().clear();
         EXPECT_FALSE(AtlasDocumentReader::read(std::string(c.text)).has_value()) << c.text;
-        EXPECT_TRUE(logged(c.logged)) << c.text << "\n" << ::testing::PrintToString(log->lines);
+        EXPECT_TRUE(logged(c.logged)) << c.text << "\n" << ::testing::PrintToString(logging.lines());
     }
 }
 

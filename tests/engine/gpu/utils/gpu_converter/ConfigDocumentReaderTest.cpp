@@ -37,7 +37,7 @@ TEST_F(ConfigDocumentReaderTest, ReadsBackWhatTheWriterWrote) {
     ASSERT_TRUE(document.has_value());
     EXPECT_EQ(*document, expected);
     EXPECT_EQ(document->children[0].children[2].text, "Best <\"&\">\n0");
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(logging.lines().empty());
 }
 
 TEST_F(ConfigDocumentReaderTest, TextsThatAreNoConfigurationDocumentGiveNothing) {
@@ -52,9 +52,9 @@ TEST_F(ConfigDocumentReaderTest, TextsThatAreNoConfigurationDocumentGiveNothing)
         {"<TextureAtlas/>", "The root of the configuration document is <TextureAtlas>, not <config>"},
     };
     for (const auto& c : cases) {
-        log->lines.clear();
+        logging.lines().clear();
         EXPECT_FALSE(ConfigDocumentReader::read(std::string(c.text)).has_value()) << c.text;
-        EXPECT_TRUE(logged(c.logged)) << c.text << "\n" << ::testing::PrintToString(log->lines);
+        EXPECT_TRUE(logged(c.logged)) << c.text << "\n" << ::testing::PrintToString(logging.lines());
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(ConfigDocumentReaderTest, AbsentAttributesReadAsZeroOrEmptyWithoutAWord) 
     EXPECT_EQ(child.scaleX, 0);
     EXPECT_EQ(child.fontSize, 0);
     EXPECT_EQ(child.text, "");
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(logging.lines().empty());
 }
 
 TEST_F(ConfigDocumentReaderTest, ValuesOfTheWrongFormReadAsZeroAndAreLogged) {
@@ -100,7 +100,7 @@ TEST_F(ConfigDocumentReaderTest, ValuesOfTheWrongFormReadAsZeroAndAreLogged) {
          "Attribute 'fontColor' of <child> is not an unsigned integer: '4294967296'"},
     };
     for (const auto& c : cases) {
-        log->lines.clear();
+        logging.lines().clear();
         pugi::xml_document xml;
         ASSERT_TRUE(xml.load_string(c.element)) << c.element;
         const ConfigChildVO child = ConfigDocumentReader::readChild(xml.first_child());
@@ -108,7 +108,33 @@ TEST_F(ConfigDocumentReaderTest, ValuesOfTheWrongFormReadAsZeroAndAreLogged) {
                       child.fontColor,
                   0)
             << c.element;
-        EXPECT_TRUE(logged(c.logged)) << c.element << "\n" << ::testing::PrintToString(log->lines);
+        EXPECT_TRUE(logged(c.logged)) << c.element << "\n" << ::testing::PrintToString(logging.lines());
+    }
+}
+
+// A stored document is outside input: a frame rate no clip can play reads as 0, which the
+// importers refuse, instead of reaching a timeline.
+TEST_F(ConfigDocumentReaderTest, FrameRatesOutsideTheUsableRangeReadAsZeroWithAnError) {
+    struct Case {
+        const char* fps;
+        double read;
+    };
+    const Case cases[] = {
+        {"30", 30}, {"0.5", 0.5}, {"1000", 1000}, {"0", 0}, {"1000.5", 0}, {"1e300", 0}, {"-30", 0},
+    };
+    for (const char* type : {"clip", "animation"}) {
+        for (const Case& c : cases) {
+            logging.lines().clear();
+            pugi::xml_document xml;
+            const std::string element = std::string("<child type=\"") + type + "\" name=\"bubbles\" fps=\"" + c.fps + "\"/>";
+            ASSERT_TRUE(xml.load_string(element.c_str()));
+            EXPECT_EQ(ConfigDocumentReader::readChild(xml.first_child()).fps, c.read) << element;
+            const bool refused = c.read == 0 && std::string(c.fps) != "0";
+            EXPECT_EQ(logged("Attribute 'fps' of <child> 'bubbles' is refused: '" + std::string(c.fps) +
+                             "' is not above 0 and at most 1000"),
+                      refused)
+                << element << "\n" << ::testing::PrintToString(logging.lines());
+        }
     }
 }
 
@@ -121,7 +147,7 @@ TEST_F(ConfigDocumentReaderTest, NumbersReadInEveryPlainDecimalForm) {
     EXPECT_EQ(child.width, 2);
     EXPECT_EQ(child.fontColor, 4294967295u);
     EXPECT_EQ(child.fontSize, -3);
-    EXPECT_TRUE(log->lines.empty());
+    EXPECT_TRUE(logging.lines().empty());
 }
 
 TEST_F(ConfigDocumentReaderTest, VisibilityIsTrueOnlyForTheWordTrue) {
@@ -135,7 +161,7 @@ TEST_F(ConfigDocumentReaderTest, VisibilityIsTrueOnlyForTheWordTrue) {
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(frame.children[i].visible, visible[i]) << frame.children[i].name;
     EXPECT_TRUE(logged("Attribute 'visible' of <child> is not true or false: 'yes'"));
     EXPECT_TRUE(logged("Attribute 'visible' of <child> is not true or false: 'TRUE'"));
-    EXPECT_EQ(log->lines.size(), 2u);
+    EXPECT_EQ(logging.lines().size(), 2u);
 }
 
 TEST_F(ConfigDocumentReaderTest, BrokenFontsAndGlyphsAreDroppedAndLogged) {

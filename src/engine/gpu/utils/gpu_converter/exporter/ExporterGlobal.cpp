@@ -196,11 +196,11 @@ bool ExporterGlobal::createOneAtlas(const std::vector<TextureItem*>& items) {
     // Drawn straight in the form it is handed over: only the regions' pixels are converted.
     ExportedAtlas atlas{platform::Bitmap(packer.width(), packer.height(), 0x00000000), {}};
     for (TextureItem* item : items) {
-        const platform::Bitmap graphic = item->graphic()->toBitmap();
+        const platform::ArtBitmap& graphic = *item->graphic();
         const PackRect& place = item->positioningRect();
         atlas.subTextures.push_back({item->textureName(), place.x, place.y, graphic.width(), graphic.height(),
                                      item->frameX(), item->frameY(), item->frameWidth(), item->frameHeight()});
-        atlas.bitmap.copyPixels(graphic, 0, 0, graphic.width(), graphic.height(), place.x, place.y);
+        graphic.copyStraightInto(atlas.bitmap, place.x, place.y);
     }
     _result.atlases.push_back(std::move(atlas));
     _logger->debug("Total time drawing " + clock.wholeMilliseconds() + " ms.");

@@ -6,6 +6,7 @@
 
 #include "engine/gpu/utils/gpu_converter/AtlasDocumentReader.hpp"
 #include "engine/gpu/utils/gpu_converter/AtlasDocumentWriter.hpp"
+#include "engine/gpu/utils/gpu_converter/ConfigDocumentFields.hpp"
 #include "engine/gpu/utils/gpu_converter/ConfigDocumentReader.hpp"
 #include "engine/gpu/utils/gpu_converter/ConfigDocumentWriter.hpp"
 #include "engine/gpu/utils/gpu_converter/ConverterText.hpp"
@@ -20,26 +21,16 @@
 #include "engine/gpu/utils/gpu_converter/importer/DocumentTextures.hpp"
 #include "engine/gpu/utils/gpu_converter/importer/ImporterFactory.hpp"
 #include "errors/KelvornError.hpp"
+#include "support/RefusedConstruction.hpp"
 
 namespace quintavo {
 namespace {
 
 TEST(ExportVocabulary, ConstantHoldersAndStaticClassesRefuseConstruction) {
-    const std::function<void()> constructions[] = {
-        [] { ExportInfos(); },          [] { ExportTypes(); },          [] { InstanceNameRule(); },
-        [] { TextureNames(); },         [] { ConverterFileNames(); },   [] { ConverterText(); },
-        [] { ConverterXml(); },         [] { ConfigDocumentWriter(); }, [] { ConfigDocumentReader(); },
-        [] { AtlasDocumentWriter(); },  [] { AtlasDocumentReader(); },  [] { ExporterHelpers(); },
-        [] { ExporterFactory(); },      [] { ImporterFactory(); },      [] { DocumentTextures(); },
-    };
-    for (const auto& construct : constructions) {
-        try {
-            construct();
-            ADD_FAILURE() << "constructed";
-        } catch (const KelvornError& e) {
-            EXPECT_EQ(e.message(), KelvornError::DONT_INSTANCIATE);
-        }
-    }
+    test::expectConstructionRefused<ExportInfos, ExportTypes, InstanceNameRule, TextureNames, ConverterFileNames,
+                                    ConverterText, ConverterXml, ConfigDocumentFields, ConfigDocumentWriter,
+                                    ConfigDocumentReader, AtlasDocumentWriter, AtlasDocumentReader, ExporterHelpers,
+                                    ExporterFactory, ImporterFactory, DocumentTextures>();
 }
 
 TEST(ExportVocabulary, TheSixTypeWordsInOrderAreExactAndCaseSensitive) {

@@ -19,7 +19,7 @@ protected:
     // Lines of the driver's log, in order, that contain the fragment.
     std::vector<std::string> linesWith(const std::string& fragment) const {
         std::vector<std::string> found;
-        for (const auto& line : log->lines) {
+        for (const auto& line : logging.lines()) {
             if (line.find(fragment) != std::string::npos) found.push_back(line);
         }
         return found;

@@ -80,9 +80,9 @@ TEST_F(DocumentTexturesTest, FontsThatCannotBeMadeGiveNothingAndAreLogged) {
         {image, R"(<font><info)", "Unable to read the font description"},
     };
     for (const Case& c : cases) {
-        log->lines.clear();
+        logging.lines().clear();
         EXPECT_EQ(DocumentTextures::fontFromXml(c.sheet, c.text), nullptr) << c.text;
-        EXPECT_TRUE(logged(c.logged)) << c.text << "\n" << ::testing::PrintToString(log->lines);
+        EXPECT_TRUE(logged(c.logged)) << c.text << "\n" << ::testing::PrintToString(logging.lines());
     }
 }
 

@@ -76,7 +76,7 @@ protected:
             platform::TextField::registerBitmapFont(
                 DocumentTextures::makeFont(holder->getTexture(font.textureID), font));
         }
-        ASSERT_TRUE(log->lines.empty()) << log->lines.front();
+        ASSERT_TRUE(logging.lines().empty()) << logging.lines().front();
     }
 
     void TearDown() override {

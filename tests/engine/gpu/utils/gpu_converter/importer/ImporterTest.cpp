@@ -70,7 +70,7 @@ TEST_F(ImporterTest, EveryElementGetsItsPositionPivotAndNameAndOnlyContainersThe
     }
     EXPECT_EQ(namesOf(*hud), (std::vector<std::string>{"play", "bubbles", "score"}));
     EXPECT_EQ(as<DisplayObjectContainer>(box)->numChildren(), 0u);
-    EXPECT_TRUE(log->lines.empty()) << log->lines.front();
+    EXPECT_TRUE(logging.lines().empty()) << logging.lines().front();
 }
 
 TEST_F(ImporterTest, ImagesClipsAndTextFieldsTakeTheirTexturesFramesAndFonts) {
@@ -147,7 +147,7 @@ TEST_F(ImporterTest, AFillTemplateThatIsNoImageAddsNothingAndWarns) {
         <children><child type="complex" name="group"/></children></child>)"));
     ASSERT_NE(batch, nullptr);
     EXPECT_EQ(batch->numQuads(), 0u);
-    EXPECT_EQ(std::count(log->lines.begin(), log->lines.end(),
+    EXPECT_EQ(std::count(logging.lines().begin(), logging.lines().end(),
                          "[ImporterFillSimple] [WARNING] The internal views must be images"),
               2);
 }
@@ -208,8 +208,8 @@ TEST_F(ImporterTest, AnAnimationLeavesOutChildrenItCannotBuildAndTheirRecords) {
     EXPECT_EQ(animation->childViews()[0]->x(), 3);
     EXPECT_TRUE(animation->childViews()[0]->visible());
     // Inside an animation the failure is logged without the error's message.
-    EXPECT_TRUE(log->lines.end() !=
-                std::find(log->lines.begin(), log->lines.end(),
+    EXPECT_TRUE(logging.lines().end() !=
+                std::find(logging.lines().begin(), logging.lines().end(),
                           "[ImporterAnimation] [ERROR] Unable to create child from xml : " + missing));
     EXPECT_TRUE(logged("[FrameDataVO0] [ERROR] Child with name 'ghost' not found!!!"));
 }

@@ -10,6 +10,10 @@ namespace quintavo {
 
 namespace {
 constexpr const char* CURRENT_FRAME = "currentFrame";
+
+// A frame number from the layout file: an integer from 0 up (pugixml keeps it within an int), so
+// the distance between two of them is always an int.
+int32_t readFrame(const pugi::xml_node& anim, const char* name) { return std::max(0, anim.attribute(name).as_int(0)); }
 }  // namespace
 
 MistakesManager::MistakesManager() : _logger(LoggerFactory::getLoggerOfClassFromInstance(*this)) {
@@ -27,8 +31,8 @@ void MistakesManager::init(std::shared_ptr<platform::MovieClip> clip, const pugi
     for (const auto& anim : mistakes.child("anims").children("anim")) {
         MistakeAnimVO vo;
         vo.ID = anim.attribute("id").as_string();
-        vo.startFrame = anim.attribute("startFrame").as_int(0);
-        vo.endFrame = anim.attribute("endFrame").as_int(0);
+        vo.startFrame = readFrame(anim, "startFrame");
+        vo.endFrame = readFrame(anim, "endFrame");
         vo.duration = std::abs(vo.endFrame - vo.startFrame) / frameRate;
         _anims[vo.ID] = vo;  // a later id replaces an earlier one
     }

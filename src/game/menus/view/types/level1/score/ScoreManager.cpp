@@ -39,9 +39,14 @@ void ScoreManager::init(std::shared_ptr<platform::TextField> scoreTxt, const pug
 }
 
 void ScoreManager::add(int32_t points, bool powerupPlayedSound) {
-    if (!_scoreTxt) return;
     stopAnimations();
-    _score += toInt32(std::floor(points * _multiplier + 0.5));
+    // Summed as a real number: an int sum past its range would be undefined; toInt32 wraps it.
+    _score = toInt32(_score + std::floor(points * _multiplier + 0.5));
+    // The score counts whether or not a text shows it (before init, after destroy).
+    if (!_scoreTxt) {
+        _displayedScore = _score;
+        return;
+    }
     if (_score != _displayedScore) {
         // A speed of 0 makes the count-up last its longest.
         const double bySpeed = _scoreSpeedPerSecond > 0 ? (_score - _displayedScore) / _scoreSpeedPerSecond

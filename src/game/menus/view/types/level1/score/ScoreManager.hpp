@@ -8,7 +8,8 @@
 namespace quintavo {
 
 // The text counts up to the score on the manager's own clock and pulses with each change; the
-// hit and combine sounds go through the game's sound service.
+// hit and combine sounds go through the game's sound service. Without a text field (before init,
+// after destroy) points still count, silently and with nothing to show.
 class ScoreManager final : public IScoreManager {
 public:
     static constexpr int32_t MAX_SOUND_INDEX = 6;
