@@ -107,14 +107,27 @@ void PlaceholderMenuView::addOverlay() {
 }
 
 void PlaceholderMenuView::addNote() {
+    // The game screen's stand-in keeps only its background and its HUD (with the exit button).
+    for (const auto& part : children()) {
+        if (part->name() != "background" && part->name() != "hud") part->setVisible(false);
+    }
     if (!_importerConfigXml) return;
-    const auto font = _importerConfigXml->document_element().child("fonts").child("font");
-    const std::string face = font.child("info").attribute("face").as_string();
-    if (!platform::TextField::getBitmapFont(face)) return;
+    // In the largest of the module's fonts.
+    std::string face;
+    int largest = 0;
+    for (const auto& font : _importerConfigXml->document_element().child("fonts").children("font")) {
+        const auto info = font.child("info");
+        if (info.attribute("size").as_int() > largest && platform::TextField::getBitmapFont(info.attribute("face").as_string())) {
+            largest = info.attribute("size").as_int();
+            face = info.attribute("face").as_string();
+        }
+    }
+    if (face.empty()) return;
     const float width = static_cast<float>(AppSettings::SCREEN_WIDTH);
-    auto note = platform::TextField::create(width, width / 8, NOTE_TEXT, face);
+    auto note = platform::TextField::create(width, static_cast<float>(largest) * 2.5f, NOTE_TEXT, face);
     note->setName(NOTE_NAME);
-    note->setY(static_cast<float>(AppSettings::SCREEN_HEIGHT) / 2);
+    note->setVAlign(platform::VAlign::Center);
+    note->setY(static_cast<float>(AppSettings::SCREEN_HEIGHT) / 2 - note->height() / 2);
     addChild(note);
 }
 
@@ -171,7 +184,9 @@ void PlaceholderMenuView::disable() {
 
 void PlaceholderMenuView::enable() {
     MenuViewBase::enable();
-    // Armed at once, also before the intro has finished; a screen on its way out stays disarmed.
+    // Armed at once, also before the intro has finished: a screen that comes back from under
+    // another one takes taps again.
+    _leaving = false;
     armButtons(true);
 }
 
