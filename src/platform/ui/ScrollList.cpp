@@ -195,6 +195,10 @@ void ScrollList::showRows(size_t first, size_t end) {
     _shownEnd = end;
 }
 
+Rectangle ScrollList::getBounds(const DisplayObject* targetSpace) const {
+    return getTransformationMatrix(targetSpace).apply(Rectangle{0, 0, _width, _height});
+}
+
 std::shared_ptr<DisplayObject> ScrollList::hitTest(Point local, bool forTouch) {
     if (std::shared_ptr<DisplayObject> hit = DisplayObjectContainer::hitTest(local, forTouch)) return hit;
     if (forTouch && (!visible() || !touchable())) return nullptr;

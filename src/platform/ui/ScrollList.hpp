@@ -72,6 +72,8 @@ public:
     const std::shared_ptr<ScrollBar>& scrollBar() const { return _scrollBar; }
 
     void advanceTime(double time) override;
+    // The list's own area: rows scrolled out of it are no part of its size.
+    Rectangle getBounds(const DisplayObject* targetSpace) const override;
     std::shared_ptr<DisplayObject> hitTest(Point local, bool forTouch = false) override;
     // Disposes every row, then the list.
     void dispose() override;

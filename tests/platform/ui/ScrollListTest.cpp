@@ -214,6 +214,8 @@ TEST_F(ScrollListTest, NegativeGapOverlapsRowsAndNewDataDisposesTheOldRows) {
     fill(3);
     EXPECT_EQ(list->rowAt(1)->y(), ROW_HEIGHT * 0.9f);
     EXPECT_EQ(list->rowAt(2)->y(), ROW_HEIGHT * 1.8f);
+    fill(50);
+    EXPECT_EQ(list->height(), 100) << "the list is as tall as its area, not as its rows";
     const std::vector<std::shared_ptr<ColourRow>> old = made;
     fill(1);
     for (const auto& r : old) {
