@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/achievements/IAchievementVO.hpp"
@@ -370,6 +374,68 @@ TEST(ExitWindow, NavigationFollowsTheLastButtonTappedAfterTheBackground) {
     EXPECT_EQ(screens.current(), MenuTypes::LEVEL1);
     EXPECT_TRUE(screens.currentView()->isEnabled());
     EXPECT_TRUE(screens.noOrphanScreen());
+}
+
+}  // namespace
+}  // namespace quintavo
+
+namespace quintavo {
+namespace {
+
+// The repository's bundle with its layout file edited: `edits` replace text in menusLogic.xml.
+class EditedBundle {
+public:
+    explicit EditedBundle(const std::vector<std::pair<std::string, std::string>>& edits) {
+        const std::filesystem::path assets = std::filesystem::path(QUINTAVO_ASSETS_DIR);
+        std::filesystem::copy(assets, _folder.path() / "assets", std::filesystem::copy_options::recursive);
+        const std::filesystem::path layout = _folder.path() / "assets" / "xml" / "menusLogic.xml";
+        std::string text = test::TemporaryFolder::read(layout);
+        for (const auto& [from, to] : edits) {
+            const size_t at = text.find(from);
+            if (at == std::string::npos) throw std::runtime_error("not in the layout file: " + from);
+            text.replace(at, from.size(), to);
+        }
+        std::ofstream(layout, std::ios::binary) << text;
+    }
+    const std::filesystem::path& root() const { return _folder.path(); }
+
+private:
+    test::TemporaryFolder _folder;
+};
+
+bool loggedPart(const Screens& screens, const std::string& part) {
+    for (const auto& line : screens.app.logLines()) {
+        if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Parts missing from the layout file are logged and the screens go on without them: a main menu
+// without its sound button, an achievements list without its bottom band (it reaches the screen's
+// bottom), a count-up without its speed (it takes the longest time).
+TEST(MenuScreensLayout, PartsMissingFromTheLayoutAreLoggedAndTheScreensGoOn) {
+    const EditedBundle bundle({
+        {"aboutBtn,soundBtn\"", "aboutBtn\""},
+        {"highestScore,achievementsBottomOverlay,menu2Btn", "highestScore,menu2Btn"},
+        {"speedPerSecond=\"800\" ", ""},
+    });
+    HeadlessApp::Options options;
+    options.bundleRoot = bundle.root();
+    Screens screens(options);
+    ASSERT_TRUE(screens.bootToMainMenu());
+    EXPECT_TRUE(loggedPart(screens, "The button (soundBtn) not found!!!"));
+    ASSERT_TRUE(reach(screens, {"achievementsBtn"}));
+    ASSERT_EQ(screens.current(), MenuTypes::ACHIEVEMENTS);
+    const auto list = achievementsList(screens);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->y() + list->listHeight(), static_cast<float>(screens.height()));
+    ASSERT_TRUE(reach(screens, {"menu2Btn"}));
+    ASSERT_TRUE(reach(screens, {"aboutBtn", "*"}));
+    EXPECT_EQ(screens.current(), MenuTypes::MAIN) << "the other buttons work";
+    ASSERT_TRUE(loseAGameWith(screens, 100));
+    const auto gameOver = std::dynamic_pointer_cast<GameOverMenuView>(screens.currentView());
+    ASSERT_NE(gameOver, nullptr);
+    EXPECT_DOUBLE_EQ(gameOver->countUp()->duration(), 1.8);
 }
 
 }  // namespace
