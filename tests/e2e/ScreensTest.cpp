@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/events/GlobalEvent.hpp"
-#include "e2e/ScreensFixture.hpp"
+#include "support/Screens.hpp"
+#include "game/extra/misc/clouds/CloudsMover.hpp"
+#include "loadingscreen/LoadingScreenEvent.hpp"
 #include "game/menus/MenuTypes.hpp"
 
 namespace quintavo {
@@ -72,23 +74,10 @@ TEST_P(ScreensWalk, EveryScreenIsReachedAndLeftByTapsAndTheBackKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensWalk,
-                         ::testing::Values(std::pair{320, 480}, std::pair{480, 800}),
+                         ::testing::Values(std::pair{320, 480}, std::pair{480, 800}, std::pair{1080, 1920}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
-
-// Reaches a screen from the main menu by taps ("*": the middle of the screen), settling after each.
-::testing::AssertionResult reach(Screens& screens, const std::vector<std::string>& taps) {
-    for (const std::string& tap : taps) {
-        if (tap == "*") {
-            screens.tapAt(0.5, 0.5);
-        } else if (auto tapped = screens.tapOn(tap); !tapped) {
-            return tapped;
-        }
-        screens.settle();
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // The back key acts at once, by the current screen.
 TEST(ScreensBackKey, FollowsTheTableOfTheCurrentScreen) {
@@ -110,7 +99,7 @@ TEST(ScreensBackKey, FollowsTheTableOfTheCurrentScreen) {
         const std::string name = ::testing::PrintToString(c.taps);
         Screens screens;
         ASSERT_TRUE(screens.bootToMainMenu());
-        ASSERT_TRUE(reach(screens, c.taps)) << name;
+        ASSERT_TRUE(screens.reach(c.taps)) << name;
         screens.back();
         EXPECT_EQ(screens.current(), c.current) << name;
         EXPECT_EQ(screens.stacked(), c.stacked) << name;
@@ -140,7 +129,7 @@ TEST(ScreensBackKey, IsConsumedWhileNoScreenIsShown) {
 TEST(ScreensStacking, AtMostOneScreenIsStackedAndTheGameScreenUnderOneExitWindow) {
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
-    ASSERT_TRUE(reach(screens, {"playBtn"}));
+    ASSERT_TRUE(screens.reach({"playBtn"}));
     ASSERT_TRUE(screens.tapOn("hud.exitLevelBtn"));
     screens.back();
     EXPECT_EQ(screens.current(), MenuTypes::EXIT_LEVEL);
@@ -152,7 +141,7 @@ TEST(ScreensStacking, AtMostOneScreenIsStackedAndTheGameScreenUnderOneExitWindow
     EXPECT_TRUE(screens.app.logged("[MenusManagerViewMediator] [WARNING] onMenuEvent show on top of 'exit_level' refused: "
                                    "a screen is already stacked"));
 
-    ASSERT_TRUE(reach(screens, {"exitWindow.cancelBtn"}));
+    ASSERT_TRUE(screens.reach({"exitWindow.cancelBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::LEVEL1);
     EXPECT_EQ(screens.stacked(), "<none>");
     EXPECT_TRUE(screens.noOrphanScreen());
@@ -186,7 +175,7 @@ TEST(ScreensStacking, FastKeysAndTapsNeverLeaveAnOrphanScreen) {
         const std::string name = ::testing::PrintToString(c.taps) + " " + ::testing::PrintToString(c.quick);
         Screens screens;
         ASSERT_TRUE(screens.bootToMainMenu());
-        ASSERT_TRUE(reach(screens, c.taps)) << name;
+        ASSERT_TRUE(screens.reach(c.taps)) << name;
         if (c.quick.empty()) {
             // Back right after the exit window is shown, during its intro.
             screens.back();
@@ -213,7 +202,7 @@ TEST(ScreensStacking, FastKeysAndTapsNeverLeaveAnOrphanScreen) {
 TEST(ScreensLifecycle, SleepAndWakeUpWithAStackedScreenTouchOnlyTheTopOne) {
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
-    ASSERT_TRUE(reach(screens, {"playBtn", "hud.exitLevelBtn"}));
+    ASSERT_TRUE(screens.reach({"playBtn", "hud.exitLevelBtn"}));
     const auto top = screens.currentView();
     const auto under = screens.stackedView();
     const double underTime = under->elapsedTime();
@@ -235,7 +224,7 @@ TEST(ScreensLifecycle, SleepAndWakeUpWithAStackedScreenTouchOnlyTheTopOne) {
     EXPECT_EQ(screens.current(), MenuTypes::EXIT_LEVEL);
 
     // Its buttons answer again.
-    ASSERT_TRUE(reach(screens, {"exitWindow.cancelBtn"}));
+    ASSERT_TRUE(screens.reach({"exitWindow.cancelBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::LEVEL1);
     EXPECT_TRUE(screens.currentView()->isEnabled());
 }
@@ -246,13 +235,13 @@ TEST(ScreensLifecycle, EachShowAndHideIsReportedAndOnlyNonGameScreensAskForAColl
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
     screens.app.clearBusLog();
-    ASSERT_TRUE(reach(screens, {"playBtn"}));
+    ASSERT_TRUE(screens.reach({"playBtn"}));
     EXPECT_EQ(screens.app.dispatchCount(GlobalEvent::GARBAGE_COLLECTION), 0u) << "showing level1";
-    ASSERT_TRUE(reach(screens, {"hud.exitLevelBtn"}));
+    ASSERT_TRUE(screens.reach({"hud.exitLevelBtn"}));
     EXPECT_EQ(screens.app.dispatchCount(GlobalEvent::GARBAGE_COLLECTION), 1u) << "showing exit_level";
     const double levelTime = screens.stackedView()->elapsedTime();
     screens.app.run(2.0);
-    ASSERT_TRUE(reach(screens, {"exitWindow.exitBtn"}));
+    ASSERT_TRUE(screens.reach({"exitWindow.exitBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::MAIN);
 
     std::vector<std::string> menus;
@@ -272,6 +261,43 @@ TEST(ScreensLifecycle, EachShowAndHideIsReportedAndOnlyNonGameScreensAskForAColl
     const double reported = std::stod(levelExit->substr(first, levelExit->rfind('|') - first));
     EXPECT_NEAR(reported, levelTime, 0.05) << *levelExit;
     EXPECT_LT(find(MenuTypes::EXIT_LEVEL), levelExit) << "the window first, then the game screen";
+}
+
+// When the menus have loaded: the theme, the sounds and the importer in that order, every screen
+// built and torn down once without a report to analytics, a collection, then the main menu 0.1 s
+// later and the loading screen's hiding one frame after it.
+TEST(ScreensStartUp, TheMenusAreSetUpInOrderAndTheMainMenuFollows) {
+    Screens screens;
+    std::vector<std::string> views;
+    ASSERT_TRUE(screens.app.runUntilDispatched(GlobalEvent::LOAD_MENUS));
+    screens.app.clearBusLog();
+    ASSERT_TRUE(screens.app.runUntilDispatched(GlobalEvent::MENUS_LOAD_COMPLETE));
+    auto log = screens.app.busLog();
+    log.erase(log.begin(), std::find(log.begin(), log.end(), GlobalEvent::MENUS_LOAD_COMPLETE));
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + std::min<size_t>(log.size(), 5)),
+              (std::vector<std::string>{GlobalEvent::MENUS_LOAD_COMPLETE, MenuEvent::REGISTER_UI_THEME,
+                                        MenuEvent::REGISTER_SOUNDS, MenuEvent::INITIALIZE_IMPORTER,
+                                        GlobalEvent::GARBAGE_COLLECTION}));
+    EXPECT_EQ(screens.current(), "<none>");
+    EXPECT_TRUE(screens.screensInView().empty()) << "the warm-up leaves no screen";
+    for (const std::string& call : screens.app.analytics().calls) {
+        EXPECT_EQ(call.find("view main_menu"), std::string::npos) << "the warm-up is not reported";
+    }
+    EXPECT_NE(CloudsMover::sharedDirection(), 0) << "the warm-up set the clouds' shared state";
+    const bool warmUpLogged =
+        std::any_of(screens.app.logLines().begin(), screens.app.logLines().end(), [](const std::string& line) {
+            return line.rfind("[MenusManagerViewMediator] [WARNING] Total time fake load into memory classes ", 0) == 0;
+        });
+    EXPECT_TRUE(warmUpLogged);
+
+    screens.app.clearBusLog();
+    for (int frame = 0; frame < 4; ++frame) screens.app.step();
+    EXPECT_EQ(screens.app.dispatchCount(MenuEvent::SHOW), 0u) << "not within 4 frames";
+    ASSERT_TRUE(screens.app.runUntilDispatched(MenuEvent::SHOW, 3.0 / 60));
+    EXPECT_EQ(screens.current(), MenuTypes::MAIN);
+    EXPECT_EQ(screens.app.dispatchCount(LoadingScreenEvent::HIDE), 0u);
+    screens.app.step();
+    EXPECT_EQ(screens.app.dispatchCount(LoadingScreenEvent::HIDE), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/extra/controller/ButtonPulseHandler.hpp"
 #include "game/extra/misc/animation/IAnimationHandler.hpp"
 #include "game/extra/misc/clouds/ICloudsMover.hpp"
+#include "game/helpers/Helpers.hpp"
 #include "game/menus/MenuTypes.hpp"
 #include "game/menus/events/MenuEvent.hpp"
 #include "loggers/ILogger.hpp"
@@ -69,6 +70,8 @@ void PlaceholderMenuView::inject(platform::Injector& injector) {
 
 void PlaceholderMenuView::initialize() {
     if (_id == MenuTypes::ABOUT || _id == MenuTypes::EXIT_LEVEL) addOverlay();
+    // These two draw their own sky, since they may lie over another screen.
+    if (_id == MenuTypes::ACHIEVEMENTS || _id == MenuTypes::GAME_OVER) addChild(Helpers::createDefaultBg());
     MenuViewBase::initialize();
     if (_id == MenuTypes::LEVEL1) addNote();
 
@@ -112,19 +115,24 @@ void PlaceholderMenuView::addNote() {
         if (part->name() != "background" && part->name() != "hud") part->setVisible(false);
     }
     if (!_importerConfigXml) return;
-    // In the largest of the module's fonts.
+    // In the largest of the module's fonts that has every letter of the note.
     std::string face;
-    int largest = 0;
+    float largest = 0;
     for (const auto& font : _importerConfigXml->document_element().child("fonts").children("font")) {
-        const auto info = font.child("info");
-        if (info.attribute("size").as_int() > largest && platform::TextField::getBitmapFont(info.attribute("face").as_string())) {
-            largest = info.attribute("size").as_int();
-            face = info.attribute("face").as_string();
+        const std::string name = font.child("info").attribute("face").as_string();
+        const auto bitmapFont = platform::TextField::getBitmapFont(name);
+        if (!bitmapFont || bitmapFont->size() <= largest) continue;
+        bool covers = true;
+        for (const char letter : std::string_view(NOTE_TEXT)) {
+            if (letter != ' ' && !bitmapFont->getChar(static_cast<unsigned char>(letter))) covers = false;
         }
+        if (!covers) continue;
+        largest = bitmapFont->size();
+        face = name;
     }
     if (face.empty()) return;
     const float width = static_cast<float>(AppSettings::SCREEN_WIDTH);
-    auto note = platform::TextField::create(width, static_cast<float>(largest) * 2.5f, NOTE_TEXT, face);
+    auto note = platform::TextField::create(width, largest * 2.5f, NOTE_TEXT, face);
     note->setName(NOTE_NAME);
     note->setVAlign(platform::VAlign::Center);
     note->setY(static_cast<float>(AppSettings::SCREEN_HEIGHT) / 2 - note->height() / 2);

@@ -20,8 +20,9 @@
 
 namespace quintavo::test {
 
-// The real app driven to its screens with the driver's input only; it reads what the screen manager
-// shows to check the outcome.
+// The real app driven to its screens with the driver's input only (taps on the parts of the current
+// screen by dotted path, the back key); it reads what the screen manager shows to check the outcome.
+// Used by the end-to-end tests and the screenshot tool.
 class Screens {
 public:
     // Long enough for a navigation (0.1 s), a start (0.1 s) and the longest intro or outro (0.45 s).
@@ -98,6 +99,21 @@ public:
     void tapAt(double fractionX, double fractionY) {
         app.tap(static_cast<float>(fractionX * width()), static_cast<float>(fractionY * height()));
         app.step();
+    }
+    // Taps parts of the current screen in turn ("*": the middle of the screen, "back": the back
+    // key), settling after each.
+    ::testing::AssertionResult reach(const std::vector<std::string>& taps) {
+        for (const std::string& tap : taps) {
+            if (tap == "*") {
+                tapAt(0.5, 0.5);
+            } else if (tap == "back") {
+                back();
+            } else if (auto tapped = tapOn(tap); !tapped) {
+                return tapped;
+            }
+            settle();
+        }
+        return ::testing::AssertionSuccess();
     }
     void back() {
         app.backKey();
