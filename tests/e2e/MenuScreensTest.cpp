@@ -13,7 +13,7 @@
 
 #include "core/model/achievements/IAchievementVO.hpp"
 #include "core/model/appdata/IAppData.hpp"
-#include "e2e/ScreensFixture.hpp"
+#include "support/Screens.hpp"
 #include "game/menus/MenuTypes.hpp"
 #include "game/menus/events/MenuEvent.hpp"
 #include "game/menus/view/types/achievements/AchievementsMenuView.hpp"
@@ -48,36 +48,11 @@ std::shared_ptr<T> partOf(const Screens& screens, const std::string& path) {
     return view ? std::dynamic_pointer_cast<T>(Helpers::getChildByName(*view, path)) : nullptr;
 }
 
-// Reaches a screen by taps from where the app stands ("*": the middle of the screen).
-::testing::AssertionResult reach(Screens& screens, const std::vector<std::string>& taps) {
-    for (const std::string& tap : taps) {
-        if (tap == "*") {
-            screens.tapAt(0.5, 0.5);
-        } else if (auto tapped = screens.tapOn(tap); !tapped) {
-            return tapped;
-        }
-        screens.settle();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // A game lost with `score`: the game screen's stand-in loses at a tap in its middle.
 ::testing::AssertionResult loseAGameWith(Screens& screens, double score) {
-    if (auto played = reach(screens, {"playBtn"}); !played) return played;
+    if (auto played = screens.reach({"playBtn"}); !played) return played;
     appDataOf(screens)->setCurrentPlayerScore(score);
-    return reach(screens, {"*"});
-}
-
-// A finger pressed at (x, fromY), moved to toY in `frames` frames and lifted there.
-void swipe(Screens& screens, float x, float fromY, float toY, int frames) {
-    screens.app.pointer(PointerPhase::Began, x, fromY);
-    screens.app.step();
-    for (int i = 1; i <= frames; ++i) {
-        screens.app.pointer(PointerPhase::Moved, x, fromY + (toY - fromY) * static_cast<float>(i) / static_cast<float>(frames));
-        screens.app.step();
-    }
-    screens.app.pointer(PointerPhase::Ended, x, toY);
-    screens.app.step();
+    return screens.reach({"*"});
 }
 
 std::shared_ptr<platform::ScrollList> achievementsList(const Screens& screens) {
@@ -97,24 +72,25 @@ TEST_P(MenuScreensWalk, MenusAreWalkedByTapsMovesAndTheBackKey) {
     shot("main_menu");
 
     // About over the main menu; a tap closes it.
-    ASSERT_TRUE(reach(screens, {"aboutBtn"}));
+    ASSERT_TRUE(screens.reach({"aboutBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::ABOUT);
     EXPECT_EQ(screens.stacked(), MenuTypes::MAIN);
     shot("about_menu");
-    ASSERT_TRUE(reach(screens, {"*"}));
+    ASSERT_TRUE(screens.reach({"*"}));
     EXPECT_EQ(screens.current(), MenuTypes::MAIN);
     EXPECT_TRUE(screens.currentView()->isEnabled());
 
     // Achievements over the main menu; the finger drags the list up; the back key closes it.
-    ASSERT_TRUE(reach(screens, {"achievementsBtn"}));
+    ASSERT_TRUE(screens.reach({"achievementsBtn"}));
     ASSERT_EQ(screens.current(), MenuTypes::ACHIEVEMENTS);
     const auto list = achievementsList(screens);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->numRows(), 15u);
     ASSERT_TRUE(list->isScrollable());
     const auto bounds = list->getBounds(nullptr);
-    const float x = bounds.x + bounds.width * 0.3f;
-    swipe(screens, x, bounds.y + bounds.height * 0.8f, bounds.y + bounds.height * 0.3f, 10);
+    const double top = bounds.y / screens.height();
+    const double share = bounds.height / screens.height();
+    screens.drag(0.3, top + share * 0.8, 0.3, top + share * 0.3, 10);
     screens.app.run(3);  // the throw slows down to rest
     EXPECT_GT(list->scrollPosition(), bounds.height * 0.4f) << "the rows followed the finger";
     EXPECT_LE(list->scrollPosition(), list->maxScrollPosition());
@@ -125,18 +101,18 @@ TEST_P(MenuScreensWalk, MenusAreWalkedByTapsMovesAndTheBackKey) {
     EXPECT_EQ(screens.current(), MenuTypes::MAIN);
 
     // The exit window asks over the game: cancel goes back to the game, exit to the main menu.
-    ASSERT_TRUE(reach(screens, {"playBtn"}));
+    ASSERT_TRUE(screens.reach({"playBtn"}));
     screens.back();
     screens.settle();
     ASSERT_EQ(screens.current(), MenuTypes::EXIT_LEVEL);
     EXPECT_EQ(screens.stacked(), MenuTypes::LEVEL1);
     shot("exit_level");
-    ASSERT_TRUE(reach(screens, {"exitWindow.cancelBtn"}));
+    ASSERT_TRUE(screens.reach({"exitWindow.cancelBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::LEVEL1);
     EXPECT_TRUE(screens.currentView()->isEnabled());
     screens.back();
     screens.settle();
-    ASSERT_TRUE(reach(screens, {"exitWindow.exitBtn"}));
+    ASSERT_TRUE(screens.reach({"exitWindow.exitBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::MAIN);
     EXPECT_TRUE(screens.noOrphanScreen());
 
@@ -145,7 +121,7 @@ TEST_P(MenuScreensWalk, MenusAreWalkedByTapsMovesAndTheBackKey) {
     ASSERT_EQ(screens.current(), MenuTypes::GAME_OVER);
     screens.app.run(2);  // the count-up's longest time
     shot("game_over_menu");
-    ASSERT_TRUE(reach(screens, {"menuBtn"}));
+    ASSERT_TRUE(screens.reach({"menuBtn"}));
     EXPECT_EQ(screens.current(), MenuTypes::MAIN);
 }
 
@@ -245,7 +221,7 @@ TEST(AboutScreen, OpensOverTheDisabledMainMenuAndIgnoresTapsDuringItsIntro) {
 TEST(AchievementsScreen, SocialRowOpensThePageWinsAndClosesTheScreen) {
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
-    ASSERT_TRUE(reach(screens, {"achievementsBtn"}));
+    ASSERT_TRUE(screens.reach({"achievementsBtn"}));
     platform::Point middle;
     ASSERT_TRUE(rowButton(screens, "facebook_friend", middle));
     const size_t hides = screens.app.dispatchCount(MenuEvent::HIDE_CURRENT);
@@ -257,7 +233,7 @@ TEST(AchievementsScreen, SocialRowOpensThePageWinsAndClosesTheScreen) {
     EXPECT_EQ(screens.current(), MenuTypes::MAIN);
     EXPECT_EQ(screens.app.urlOpener().opened.size(), 1u) << "opened once";
 
-    ASSERT_TRUE(reach(screens, {"achievementsBtn"}));
+    ASSERT_TRUE(screens.reach({"achievementsBtn"}));
     const auto first = std::dynamic_pointer_cast<ItemRenderer>(achievementsList(screens)->rowAt(0));
     ASSERT_TRUE(first && first->achievement());
     EXPECT_EQ(first->achievement()->ID(), "facebook_friend");
@@ -271,7 +247,7 @@ TEST(AchievementsScreen, SocialRowOpensThePageWinsAndClosesTheScreen) {
 TEST(AchievementsScreen, ForcedExitAfterASocialRowIsDroppedWhenTheScreenClosesFirst) {
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
-    ASSERT_TRUE(reach(screens, {"achievementsBtn"}));
+    ASSERT_TRUE(screens.reach({"achievementsBtn"}));
     platform::Point middle;
     ASSERT_TRUE(rowButton(screens, "twitter_follower", middle));
     screens.app.tap(middle.x, middle.y);
@@ -288,12 +264,12 @@ TEST(AchievementsScreen, ForcedExitAfterASocialRowIsDroppedWhenTheScreenClosesFi
 TEST(AchievementsScreen, ShowsTheBestScoreAndSharesItWhenThereIsOne) {
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
-    ASSERT_TRUE(reach(screens, {"achievementsBtn"}));
+    ASSERT_TRUE(screens.reach({"achievementsBtn"}));
     EXPECT_EQ(partOf<platform::TextField>(screens, "highestScore.achievementsHighScoreTxt")->text(), "0");
     EXPECT_FALSE(partOf<platform::DisplayObject>(screens, "highestScore.facebook3Btn")->visible());
     screens.back();
     appDataOf(screens)->setPlayerScore(1234567);
-    ASSERT_TRUE(reach(screens, {"achievementsBtn"}));
+    ASSERT_TRUE(screens.reach({"achievementsBtn"}));
     EXPECT_EQ(partOf<platform::TextField>(screens, "highestScore.achievementsHighScoreTxt")->text(), "1.234.567");
     EXPECT_TRUE(partOf<platform::DisplayObject>(screens, "highestScore.facebook3Btn")->visible());
     EXPECT_FALSE(partOf<platform::DisplayObject>(screens, "highestScore.twitter3Btn")->visible())
@@ -313,7 +289,7 @@ TEST(AchievementsScreen, ShowsTheBestScoreAndSharesItWhenThereIsOne) {
 TEST(GameOverScreen, NewBestIsStoredCountedUpMarkedAndShared) {
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
-    ASSERT_TRUE(reach(screens, {"playBtn"}));
+    ASSERT_TRUE(screens.reach({"playBtn"}));
     appDataOf(screens)->setCurrentPlayerScore(4321);
     screens.tapAt(0.5, 0.5);
     screens.app.run(0.15);  // shown, not yet started
@@ -340,13 +316,13 @@ TEST(GameOverScreen, NewBestIsStoredCountedUpMarkedAndShared) {
     EXPECT_FALSE(screens.app.social().calls.empty());
 
     // A second new best in a row takes another voice; a lower score is no best.
-    ASSERT_TRUE(reach(screens, {"menuBtn"}));
+    ASSERT_TRUE(screens.reach({"menuBtn"}));
     ASSERT_TRUE(loseAGameWith(screens, 5000));
     ASSERT_TRUE(GameOverMenuView::lastVoiceNumber() && firstVoice);
     EXPECT_NE(*GameOverMenuView::lastVoiceNumber(), *firstVoice);
-    ASSERT_TRUE(reach(screens, {"replayBtn"}));
+    ASSERT_TRUE(screens.reach({"replayBtn"}));
     appDataOf(screens)->setCurrentPlayerScore(5000);  // equal to the best: no new best
-    ASSERT_TRUE(reach(screens, {"*"}));
+    ASSERT_TRUE(screens.reach({"*"}));
     ASSERT_EQ(screens.current(), MenuTypes::GAME_OVER);
     EXPECT_EQ(appDataOf(screens)->playerScore(), 5000);
     EXPECT_FALSE(partOf<platform::DisplayObject>(screens, "newHighScore")->visible());
@@ -359,7 +335,7 @@ TEST(GameOverScreen, NewBestIsStoredCountedUpMarkedAndShared) {
 TEST(ExitWindow, NavigationFollowsTheLastButtonTappedAfterTheBackground) {
     Screens screens;
     ASSERT_TRUE(screens.bootToMainMenu());
-    ASSERT_TRUE(reach(screens, {"playBtn"}));
+    ASSERT_TRUE(screens.reach({"playBtn"}));
     screens.back();
     screens.settle();
     ASSERT_EQ(screens.current(), MenuTypes::EXIT_LEVEL);
@@ -424,13 +400,13 @@ TEST(MenuScreensLayout, PartsMissingFromTheLayoutAreLoggedAndTheScreensGoOn) {
     Screens screens(options);
     ASSERT_TRUE(screens.bootToMainMenu());
     EXPECT_TRUE(loggedPart(screens, "The button (soundBtn) not found!!!"));
-    ASSERT_TRUE(reach(screens, {"achievementsBtn"}));
+    ASSERT_TRUE(screens.reach({"achievementsBtn"}));
     ASSERT_EQ(screens.current(), MenuTypes::ACHIEVEMENTS);
     const auto list = achievementsList(screens);
     ASSERT_NE(list, nullptr);
     EXPECT_FLOAT_EQ(list->y() + list->listHeight(), static_cast<float>(screens.height()));
-    ASSERT_TRUE(reach(screens, {"menu2Btn"}));
-    ASSERT_TRUE(reach(screens, {"aboutBtn", "*"}));
+    ASSERT_TRUE(screens.reach({"menu2Btn"}));
+    ASSERT_TRUE(screens.reach({"aboutBtn", "*"}));
     EXPECT_EQ(screens.current(), MenuTypes::MAIN) << "the other buttons work";
     ASSERT_TRUE(loseAGameWith(screens, 100));
     const auto gameOver = std::dynamic_pointer_cast<GameOverMenuView>(screens.currentView());
