@@ -416,3 +416,27 @@ TEST(MenuScreensLayout, PartsMissingFromTheLayoutAreLoggedAndTheScreensGoOn) {
 
 }  // namespace
 }  // namespace quintavo
+
+namespace quintavo {
+namespace {
+
+// Coming back to the main menu from the other screens keeps the one ambiance sound going.
+TEST(MainMenuScreen, ComingBackKeepsTheOneAmbianceSound) {
+    Screens screens;
+    // The fake sound back end knows the ambiance, by its file or its bytes, as 40 s long.
+    const std::filesystem::path file = std::filesystem::path(QUINTAVO_ASSETS_DIR) / "mp3" / "sfx" / "ambiance.mp3";
+    screens.app.audio().setFileLength(file.string(), 40000);
+    screens.app.audio().setDataLength(test::TemporaryFolder::read(file), 40000);
+    ASSERT_TRUE(screens.bootToMainMenu());
+    const auto playing = screens.app.audio().playing();
+    ASSERT_EQ(playing.size(), 1u) << "the ambiance alone";
+    const platform::IAudioSound* ambiance = playing.front().sound;
+    ASSERT_TRUE(screens.reach({"aboutBtn", "*", "achievementsBtn", "back", "playBtn", "back", "exitWindow.exitBtn"}));
+    ASSERT_EQ(screens.current(), MenuTypes::MAIN);
+    size_t starts = 0;
+    for (const auto& pass : screens.app.audio().starts()) starts += pass.sound == ambiance ? 1 : 0;
+    EXPECT_EQ(starts, 1u);
+}
+
+}  // namespace
+}  // namespace quintavo

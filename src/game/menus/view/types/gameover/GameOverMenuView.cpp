@@ -4,6 +4,7 @@
 
 #include "AppSettings.hpp"
 #include "core/model/appdata/IAppData.hpp"
+#include "core/service/adverts/AdvertsTypes.hpp"
 #include "core/service/adverts/IAdverts.hpp"
 #include "core/service/social/IFacebookService.hpp"
 #include "core/service/social/ITwitterService.hpp"
@@ -98,7 +99,7 @@ void GameOverMenuView::start() {
     _clock->add(animationHandler);
     _clock->add(cloudsMover);
     _clock->add(_countUp);
-    adverts->show(BANNER);
+    adverts->show(AdvertsTypes::GAME_OVER);
 }
 
 void GameOverMenuView::onIntroComplete() {

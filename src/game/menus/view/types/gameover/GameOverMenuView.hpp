@@ -26,7 +26,6 @@ public:
     static constexpr const char* NEW_HIGH_SCORE = "newHighScore";
     static constexpr const char* SHARE_CAPTION = "info2Bottom";
     static constexpr const char* SCORE_PART = "scoreBoard.scoreGameOverTxt";
-    static constexpr const char* BANNER = "game over";
     // Share of its height by which the score part moves down when no share button shows.
     static constexpr float SCORE_PART_DROP = 0.33f;
 
