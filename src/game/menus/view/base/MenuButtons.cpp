@@ -12,7 +12,8 @@ namespace quintavo {
 MenuButtons::MenuButtons(platform::DisplayObjectContainer& screen, ILogger& logger, OnTriggered onTriggered)
     : _screen(screen), _logger(logger), _onTriggered(std::move(onTriggered)) {}
 
-MenuButtons::~MenuButtons() = default;
+// A screen that never ran its dispose still leaves no handler calling back into this object.
+MenuButtons::~MenuButtons() { destroy(nullptr); }
 
 template <class Handler>
 std::shared_ptr<Handler> MenuButtons::wrap(const std::string& path) {
