@@ -1,5 +1,7 @@
 #include "platform/display/GpuContext.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/SdlTypes.hpp"
 #include "platform/events/ListenerId.hpp"
 #include "platform/events/ListenerList.hpp"
 

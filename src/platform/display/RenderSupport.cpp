@@ -1,7 +1,10 @@
 #include "platform/display/RenderSupport.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/display/TextureSource.hpp"
 
@@ -34,35 +37,27 @@ constexpr int MAX_CUTS = 256;
 
 // The product that SDL's software rasterizer forms for a triangle: its doubled area in half
 // pixels times its largest texel coordinate. `area2` is the doubled area in pixels.
-double rasterizerProduct(double area2, const SDL_Vertex* vertices, size_t count, const TextureSource& source) {
+double rasterizerProduct(double area2, const DrawnVertex* vertices, size_t count, const TextureSource& source) {
     float texel = 0;
     for (size_t i = 0; i < count; ++i) {
-        texel = std::max({texel, std::abs(vertices[i].tex_coord.x) * static_cast<float>(source.width()),
-                          std::abs(vertices[i].tex_coord.y) * static_cast<float>(source.height())});
+        texel = std::max({texel, std::abs(vertices[i].u) * static_cast<float>(source.width()),
+                          std::abs(vertices[i].v) * static_cast<float>(source.height())});
     }
     return 4 * area2 * (static_cast<double>(texel) + 1);
 }
 
 // Whether no triangle among these vertices can reach the limit: none is larger than their box.
-bool fitsSoftwareRasterizer(const SDL_Vertex* vertices, size_t count, const TextureSource& source) {
-    if (count == 0) return true;
-    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
-    for (size_t i = 1; i < count; ++i) {
-        minX = std::min(minX, vertices[i].position.x);
-        maxX = std::max(maxX, vertices[i].position.x);
-        minY = std::min(minY, vertices[i].position.y);
-        maxY = std::max(maxY, vertices[i].position.y);
-    }
-    const double box = static_cast<double>(maxX - minX) * (maxY - minY);
-    return rasterizerProduct(box, vertices, count, source) < SOFTWARE_TRIANGLE_LIMIT;  // false for NaN
+bool fitsSoftwareRasterizer(const DrawnVertex* vertices, size_t count, const TextureSource& source) {
+    const Rectangle box = boundsOfVertices(vertices, count);
+    const double area = static_cast<double>(box.width) * box.height;
+    return rasterizerProduct(area, vertices, count, source) < SOFTWARE_TRIANGLE_LIMIT;  // false for NaN
 }
 
 // Into how many parts each side of triangle a b c must be cut (1: none) so that the software
 // rasterizer draws it right; 0 when no number of cuts can (or the numbers are not finite).
-int softwareCuts(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const TextureSource& source) {
-    const double area2 = std::abs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                                  double(b.position.y - a.position.y) * (c.position.x - a.position.x));
-    const SDL_Vertex corners[3] = {a, b, c};
+int softwareCuts(const DrawnVertex& a, const DrawnVertex& b, const DrawnVertex& c, const TextureSource& source) {
+    const double area2 = std::abs(double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x));
+    const DrawnVertex corners[3] = {a, b, c};
     const double product = rasterizerProduct(area2, corners, 3, source);
     if (product < SOFTWARE_TRIANGLE_LIMIT) return 1;
     if (!std::isfinite(product)) return 0;
@@ -76,20 +71,40 @@ int softwareCuts(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
 }
 
 // The point at `i`/n of the way along a to b plus `j`/n along a to c, every attribute carried along.
-SDL_Vertex latticePoint(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int i, int j, int n) {
+DrawnVertex latticePoint(const DrawnVertex& a, const DrawnVertex& b, const DrawnVertex& c, int i, int j, int n) {
     const float s = static_cast<float>(i) / static_cast<float>(n);
     const float t = static_cast<float>(j) / static_cast<float>(n);
     const auto lerp = [s, t](float va, float vb, float vc) { return va + (vb - va) * s + (vc - va) * t; };
-    SDL_Vertex out;
-    out.position = {lerp(a.position.x, b.position.x, c.position.x), lerp(a.position.y, b.position.y, c.position.y)};
-    out.tex_coord = {lerp(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x),
-                     lerp(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y)};
-    const auto channel = [&](uint8_t SDL_Color::*field) {
-        const float along = lerp(a.color.*field, b.color.*field, c.color.*field);
+    const auto channel = [&](uint8_t DrawnVertex::*field) {
+        const float along = lerp(a.*field, b.*field, c.*field);
         return static_cast<uint8_t>(std::clamp(std::lround(along), 0L, 255L));
     };
-    out.color = {channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b), channel(&SDL_Color::a)};
+    DrawnVertex out;
+    out.x = lerp(a.x, b.x, c.x);
+    out.y = lerp(a.y, b.y, c.y);
+    out.r = channel(&DrawnVertex::r);
+    out.g = channel(&DrawnVertex::g);
+    out.b = channel(&DrawnVertex::b);
+    out.a = channel(&DrawnVertex::a);
+    out.u = lerp(a.u, b.u, c.u);
+    out.v = lerp(a.v, b.v, c.v);
     return out;
+}
+
+// The renderer reads the colour bytes of a vertex as an SDL_Color.
+static_assert(sizeof(SDL_Color) == 4 && offsetof(SDL_Color, a) == 3);
+static_assert(offsetof(DrawnVertex, g) == offsetof(DrawnVertex, r) + 1 &&
+              offsetof(DrawnVertex, b) == offsetof(DrawnVertex, r) + 2 &&
+              offsetof(DrawnVertex, a) == offsetof(DrawnVertex, r) + 3);
+constexpr int STRIDE = sizeof(DrawnVertex);
+
+void setClip(SDL_Renderer* renderer, const ClipRect* clip) {
+    if (clip == nullptr) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+    SDL_RenderSetClipRect(renderer, &rect);
 }
 
 uint8_t toByte(float unit) {
@@ -122,15 +137,15 @@ RenderSupport::Run& RenderSupport::runFor(const TextureSource* source, BlendMode
 
 void RenderSupport::appendVertex(const Vertex& v, const RenderState& state) {
     const Matrix& m = state.matrix;
-    SDL_Vertex out;
-    out.position.x = m.a * v.x + m.c * v.y + m.tx;
-    out.position.y = m.b * v.x + m.d * v.y + m.ty;
-    out.color.r = static_cast<uint8_t>(v.color >> 16);
-    out.color.g = static_cast<uint8_t>(v.color >> 8);
-    out.color.b = static_cast<uint8_t>(v.color);
-    out.color.a = toByte(v.alpha * state.alpha);
-    out.tex_coord.x = v.u;
-    out.tex_coord.y = v.v;
+    DrawnVertex out;
+    out.x = m.a * v.x + m.c * v.y + m.tx;
+    out.y = m.b * v.x + m.d * v.y + m.ty;
+    out.r = static_cast<uint8_t>(v.color >> 16);
+    out.g = static_cast<uint8_t>(v.color >> 8);
+    out.b = static_cast<uint8_t>(v.color);
+    out.a = toByte(v.alpha * state.alpha);
+    out.u = v.u;
+    out.v = v.v;
     _vertices.push_back(out);
 }
 
@@ -154,9 +169,9 @@ void RenderSupport::addTriangles(const Vertex* vertices, size_t numVertices, con
         return;
     }
     for (size_t i = 0; i + 2 < numIndices; i += 3) {
-        const SDL_Vertex a = _vertices[first + static_cast<size_t>(indices[i])];
-        const SDL_Vertex b = _vertices[first + static_cast<size_t>(indices[i + 1])];
-        const SDL_Vertex c = _vertices[first + static_cast<size_t>(indices[i + 2])];
+        const DrawnVertex a = _vertices[first + static_cast<size_t>(indices[i])];
+        const DrawnVertex b = _vertices[first + static_cast<size_t>(indices[i + 1])];
+        const DrawnVertex c = _vertices[first + static_cast<size_t>(indices[i + 2])];
         const int cuts = softwareCuts(a, b, c, *source);
         if (cuts == 1) {
             _indices.insert(_indices.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
@@ -167,7 +182,7 @@ void RenderSupport::addTriangles(const Vertex* vertices, size_t numVertices, con
     }
 }
 
-void RenderSupport::appendCutTriangle(Run& run, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int n) {
+void RenderSupport::appendCutTriangle(Run& run, const DrawnVertex& a, const DrawnVertex& b, const DrawnVertex& c, int n) {
     // Lattice points (i, j) with i + j <= n, row after row.
     const int base = static_cast<int>(run.numVertices);
     for (int j = 0; j <= n; ++j) {
@@ -185,18 +200,19 @@ void RenderSupport::appendCutTriangle(Run& run, const SDL_Vertex& a, const SDL_V
 }
 
 bool RenderSupport::pushClip(const Rectangle& stageRect) {
-    SDL_Rect rect;
-    rect.x = static_cast<int>(std::lround(stageRect.left()));
-    rect.y = static_cast<int>(std::lround(stageRect.top()));
-    rect.w = static_cast<int>(std::lround(stageRect.right())) - rect.x;
-    rect.h = static_cast<int>(std::lround(stageRect.bottom())) - rect.y;
+    int left = static_cast<int>(std::lround(stageRect.left()));
+    int top = static_cast<int>(std::lround(stageRect.top()));
+    int right = static_cast<int>(std::lround(stageRect.right()));
+    int bottom = static_cast<int>(std::lround(stageRect.bottom()));
     if (!_clipStack.empty()) {
-        const SDL_Rect outer = _clips[static_cast<size_t>(_clipStack.back())];
-        SDL_Rect inner;
-        if (!SDL_IntersectRect(&outer, &rect, &inner)) return false;
-        rect = inner;
+        const ClipRect& outer = _clips[static_cast<size_t>(_clipStack.back())];
+        left = std::max(left, outer.x);
+        top = std::max(top, outer.y);
+        right = std::min(right, outer.x + outer.width);
+        bottom = std::min(bottom, outer.y + outer.height);
     }
-    if (rect.w <= 0 || rect.h <= 0) return false;
+    const ClipRect rect{left, top, right - left, bottom - top};
+    if (rect.width <= 0 || rect.height <= 0) return false;
     _clips.push_back(rect);
     _clipStack.push_back(static_cast<int>(_clips.size()) - 1);
     return true;
@@ -221,14 +237,16 @@ int RenderSupport::submit(SDL_Renderer* renderer) {
             SDL_SetRenderDrawBlendMode(renderer, toSdl(run.blend));
         }
         if (run.clip != currentClip) {
-            SDL_RenderSetClipRect(renderer, run.clip < 0 ? nullptr : &_clips[static_cast<size_t>(run.clip)]);
+            setClip(renderer, run.clip < 0 ? nullptr : &_clips[static_cast<size_t>(run.clip)]);
             currentClip = run.clip;
         }
-        SDL_RenderGeometry(renderer, texture, &_vertices[run.firstVertex], static_cast<int>(run.numVertices),
-                           &_indices[run.firstIndex], static_cast<int>(run.numIndices));
+        const DrawnVertex& first = _vertices[run.firstVertex];
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.r), STRIDE,
+                              &first.u, STRIDE, static_cast<int>(run.numVertices), &_indices[run.firstIndex],
+                              static_cast<int>(run.numIndices), sizeof(int));
         ++calls;
     }
-    if (currentClip >= 0) SDL_RenderSetClipRect(renderer, nullptr);
+    if (currentClip >= 0) setClip(renderer, nullptr);
     return calls;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "platform/SdlTypes.hpp"
 #include "platform/display/BlendMode.hpp"
 #include "platform/geom/Matrix.hpp"
 #include "platform/display/TextureSmoothing.hpp"
@@ -13,6 +13,24 @@
 namespace quintavo::platform {
 
 class TextureSource;
+
+// One corner as it is drawn: its position on the stage, its colour and alpha as bytes and its
+// texture coordinates across the texture source.
+struct DrawnVertex {
+    float x = 0;
+    float y = 0;
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    float u = 0;
+    float v = 0;
+};
+
+// A clip rectangle in whole stage pixels.
+struct ClipRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
 
 // What a display object draws with: its matrix to the stage, its alpha times its parents', and
 // its blend mode with Auto already resolved.
@@ -60,12 +78,12 @@ private:
     Run& runFor(const TextureSource* source, BlendMode blend, TextureSmoothing smoothing);
     void appendVertex(const Vertex& v, const RenderState& state);
     // Appends triangle a b c cut into n x n similar triangles.
-    void appendCutTriangle(Run& run, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int n);
+    void appendCutTriangle(Run& run, const DrawnVertex& a, const DrawnVertex& b, const DrawnVertex& c, int n);
 
-    std::vector<SDL_Vertex> _vertices;
+    std::vector<DrawnVertex> _vertices;
     std::vector<int> _indices;
     std::vector<Run> _runs;
-    std::vector<SDL_Rect> _clips;
+    std::vector<ClipRect> _clips;
     std::vector<int> _clipStack;
 };
 

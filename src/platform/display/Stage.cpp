@@ -1,5 +1,7 @@
 #include "platform/display/Stage.hpp"
 
+#include <SDL.h>
+
 #include <stdexcept>
 
 namespace quintavo::platform {

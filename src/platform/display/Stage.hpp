@@ -1,11 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "platform/SdlTypes.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/RenderSupport.hpp"
 #include "platform/display/TouchProcessor.hpp"

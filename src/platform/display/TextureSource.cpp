@@ -1,5 +1,7 @@
 #include "platform/display/TextureSource.hpp"
 
+#include <SDL.h>
+
 #include <stdexcept>
 #include <string>
 

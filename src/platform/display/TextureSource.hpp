@@ -1,9 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 
+#include "platform/SdlTypes.hpp"
 #include "platform/image/Bitmap.hpp"
 
 namespace quintavo::platform {

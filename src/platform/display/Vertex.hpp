@@ -28,8 +28,9 @@ inline void appendQuad(const Vertex (&corners)[4], std::vector<Vertex>& vertices
     indices.insert(indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
 }
 
-// The box around the positions of `count` vertices (empty at the origin for none).
-inline Rectangle boundsOfVertices(const Vertex* vertices, size_t count) {
+// The box around the positions (members x and y) of `count` vertices (empty at the origin for none).
+template <typename AnyVertex>
+Rectangle boundsOfVertices(const AnyVertex* vertices, size_t count) {
     if (count == 0) return {};
     float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
     for (size_t i = 1; i < count; ++i) {

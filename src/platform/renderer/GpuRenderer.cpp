@@ -1,5 +1,7 @@
 #include "platform/renderer/GpuRenderer.hpp"
 
+#include <SDL.h>
+
 #include <stdexcept>
 
 #include "platform/animation/AnimationClock.hpp"

@@ -1,9 +1,12 @@
 #include "platform/runtime/AppRuntime.hpp"
 
+#include <SDL.h>
+
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/runtime/SdlEventTranslator.hpp"
 #include "platform/runtime/WindowFit.hpp"
 
 namespace quintavo::platform {
@@ -33,7 +36,7 @@ bool AppRuntime::isDesktopPlatform() {
 }
 
 AppRuntime::AppRuntime(const AppRuntimeOptions& options)
-    : AppRuntimeBase(isDesktopPlatform()), _translator(isDesktopPlatform()) {
+    : AppRuntimeBase(isDesktopPlatform()), _translator(std::make_unique<SdlEventTranslator>(isDesktopPlatform())) {
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0) fail("SDL could not start");
     const WindowFit::Size size = WindowFit::fit({options.width, options.height}, usableDisplaySize());
     _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -92,14 +95,14 @@ void AppRuntime::takeEvents(bool wait) {
 
 void AppRuntime::takeEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes();
-    if (auto translated = _translator.translate(event)) post(*translated);
+    if (auto translated = _translator->translate(event)) post(*translated);
 }
 
 void AppRuntime::updateSizes() {
     int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(_sdlRenderer, &drawableWidth, &drawableHeight);
-    _translator.setSizes(windowWidth, windowHeight, drawableWidth, drawableHeight);
+    _translator->setSizes(windowWidth, windowHeight, drawableWidth, drawableHeight);
 }
 
 }  // namespace quintavo::platform

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <SDL.h>
-
+#include <memory>
 #include <string>
 
+#include "platform/SdlTypes.hpp"
 #include "platform/runtime/AppRuntimeBase.hpp"
-#include "platform/runtime/SdlEventTranslator.hpp"
 
 namespace quintavo::platform {
+
+class SdlEventTranslator;
 
 struct AppRuntimeOptions {
     std::string title = "Quintavo";
@@ -37,7 +38,7 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
-    SdlEventTranslator _translator;
+    std::unique_ptr<SdlEventTranslator> _translator;
 };
 
 }  // namespace quintavo::platform

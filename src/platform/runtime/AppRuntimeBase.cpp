@@ -1,5 +1,7 @@
 #include "platform/runtime/AppRuntimeBase.hpp"
 
+#include <SDL.h>
+
 #include "platform/trace/Trace.hpp"
 
 namespace quintavo::platform {

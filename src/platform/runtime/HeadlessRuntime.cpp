@@ -1,5 +1,7 @@
 #include "platform/runtime/HeadlessRuntime.hpp"
 
+#include <SDL.h>
+
 #include <cstring>
 #include <stdexcept>
 #include <string>

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "platform/SdlTypes.hpp"
 #include "platform/runtime/AppRuntimeBase.hpp"
 
 namespace quintavo::platform {

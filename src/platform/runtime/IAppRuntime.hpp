@@ -1,9 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
 
+#include "platform/SdlTypes.hpp"
 #include "platform/runtime/ErrorGuard.hpp"
 #include "platform/runtime/IZeroDelayQueue.hpp"
 

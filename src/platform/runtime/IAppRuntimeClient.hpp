@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL.h>
-
+#include "platform/SdlTypes.hpp"
 #include "platform/input/PointerEvent.hpp"
 
 namespace quintavo::platform {

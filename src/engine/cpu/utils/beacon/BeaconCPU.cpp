@@ -1,9 +1,8 @@
 #include "engine/cpu/utils/beacon/BeaconCPU.hpp"
 
-#include <SDL_timer.h>
-
 #include "errors/KelvornError.hpp"
 #include "loggers/LoggerFactory.hpp"
+#include "platform/runtime/MillisecondClock.hpp"
 
 namespace quintavo {
 
@@ -24,7 +23,7 @@ BeaconCPU::BeaconCPU(Token, std::shared_ptr<platform::IFrameNotifier> stage, boo
     : BaseBeacon(reduceDeviceTimeSpikes, nonSpikeFPS),
       _stage(std::move(stage)),
       // Timings may read the app's clock directly; play and animation code never do.
-      _clock(millisecondClock ? std::move(millisecondClock) : MillisecondClock(SDL_GetTicks64)) {
+      _clock(millisecondClock ? std::move(millisecondClock) : MillisecondClock(&platform::MillisecondClock::now)) {
     _logger = LoggerFactory::getLoggerOfClassFromInstance(*this);
 }
 

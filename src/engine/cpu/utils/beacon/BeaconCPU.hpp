@@ -20,7 +20,7 @@ class BeaconCPU final : public BaseBeacon {
 public:
     using MillisecondClock = std::function<uint64_t()>;
 
-    // An empty millisecondClock means the app's millisecond clock (SDL_GetTicks64). Throws
+    // An empty millisecondClock means the app's millisecond clock (platform::MillisecondClock). Throws
     // KelvornError DEFAULT NO_STAGE when no clock exists and no stage is given.
     static std::shared_ptr<BeaconCPU> getInstance(std::shared_ptr<platform::IFrameNotifier> stage = nullptr,
                                                   bool reduceDeviceTimeSpikes = true, double nonSpikeFPS = 24,
