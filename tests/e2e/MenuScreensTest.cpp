@@ -440,3 +440,32 @@ TEST(MainMenuScreen, ComingBackKeepsTheOneAmbianceSound) {
 
 }  // namespace
 }  // namespace quintavo
+
+namespace quintavo {
+namespace {
+
+// Back from the background while its intro still runs, the achievements screen takes the finger at
+// once: the list scrolls and the menu button closes the screen.
+TEST(AchievementsScreen, TakesTheFingerAtOnceAfterTheBackgroundDuringItsIntro) {
+    Screens screens;
+    ASSERT_TRUE(screens.bootToMainMenu());
+    ASSERT_TRUE(screens.tapOn("achievementsBtn"));
+    screens.app.run(0.25);  // shown and started; the intro takes 0.4 s
+    ASSERT_EQ(screens.current(), MenuTypes::ACHIEVEMENTS);
+    const auto list = achievementsList(screens);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEnabled()) << "no finger during the intro";
+    screens.app.deactivate();
+    screens.app.step();
+    screens.app.activate();
+    screens.app.step();
+    EXPECT_TRUE(list->isEnabled());
+    screens.drag(0.3, 0.7, 0.3, 0.4, 4);
+    EXPECT_GT(list->scrollPosition(), 0);
+    ASSERT_TRUE(screens.tapOn("menu2Btn"));
+    screens.settle();
+    EXPECT_EQ(screens.current(), MenuTypes::MAIN);
+}
+
+}  // namespace
+}  // namespace quintavo
