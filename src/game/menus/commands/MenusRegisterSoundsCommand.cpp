@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "core/service/filesloader/IAppAssetManager.hpp"
+#include "core/service/filesloader/FilesLoader.hpp"
 #include "core/service/filesloader/IFilesLoader.hpp"
 #include "game/GameModuleIDs.hpp"
 #include "game/base/model/soundmanager/SoundAssetVO.hpp"
@@ -11,19 +12,13 @@
 
 namespace quintavo {
 
-namespace {
-
-constexpr const char* ASSETS_XML = "assetsXml";
-
-}  // namespace
-
 MenusRegisterSoundsCommand::MenusRegisterSoundsCommand(platform::Injector& injector)
     : _filesLoader(injector.get<IFilesLoader>()), _soundManager(injector.get<ISoundManagerMenus>()) {}
 
 void MenusRegisterSoundsCommand::execute() {
     const auto assets = _filesLoader->getAssetManager(GameModuleIDs::MENUS);
     if (!assets) return;
-    const auto assetList = assets->getXml(ASSETS_XML);
+    const auto assetList = assets->getXml(FilesLoader::ASSETS_XML_ID);
     const pugi::xml_node root = assetList ? assetList->document_element() : pugi::xml_node();
     const pugi::xml_node soundTransforms =
         root.find_child_by_attribute("soundTransforms", "id", GameModuleIDs::MENUS);

@@ -7,6 +7,7 @@
 #include "core/model/theme/GameUiTheme.hpp"
 #include "core/model/theme/IGameUiTheme.hpp"
 #include "core/model/theme/MetalTheme.hpp"
+#include "game/level1/PlayFakes.hpp"
 #include "platform/injector/Context.hpp"
 #include "support/HeadlessApp.hpp"
 #include "support/RecordedLogging.hpp"
@@ -14,22 +15,12 @@
 namespace quintavo {
 namespace {
 
-class Scale final : public IResolutionMatcher {
-public:
-    explicit Scale(double scaleXY) : _scaleXY(scaleXY) {}
-    LayoutPoint bestResolutionPt() const override { return {320, 480}; }
-    double scaleX() const override { return _scaleXY; }
-    double scaleY() const override { return _scaleXY; }
-    double scaleXY() const override { return _scaleXY; }
-
-private:
-    double _scaleXY;
-};
+using test::FixedScale;
 
 TEST(GameUiTheme, ControlsAreSizedByAThirdOfTheAppScale) {
     test::RecordedLogging logging;
     for (const auto [scaleXY, expected] : {std::pair{3.0, 1.0}, std::pair{1.5, 0.5}, std::pair{2.25, 0.75}}) {
-        GameUiTheme theme(std::make_shared<Scale>(scaleXY));
+        GameUiTheme theme(std::make_shared<FixedScale>(scaleXY));
         theme.initWith(nullptr);
         ASSERT_NE(theme.theme(), nullptr);
         EXPECT_DOUBLE_EQ(theme.theme()->scale(), expected) << scaleXY;
@@ -39,7 +30,7 @@ TEST(GameUiTheme, ControlsAreSizedByAThirdOfTheAppScale) {
 
 TEST(GameUiTheme, ASecondInitReplacesTheThemeAndCleanupWithoutOneDoesNothing) {
     test::RecordedLogging logging;
-    GameUiTheme theme(std::make_shared<Scale>(1));
+    GameUiTheme theme(std::make_shared<FixedScale>(1));
     theme.cleanup();
     EXPECT_EQ(theme.theme(), nullptr);
     theme.initWith(nullptr);

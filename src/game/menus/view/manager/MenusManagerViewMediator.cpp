@@ -1,5 +1,7 @@
 #include "game/menus/view/manager/MenusManagerViewMediator.hpp"
 
+#include <utility>
+
 #include "AppConsts.hpp"
 #include "AppSettings.hpp"
 #include "Quintavo.hpp"
@@ -191,7 +193,7 @@ void MenusManagerViewMediator::onMenuEvent(const PooledEvent& event) {
 
 void MenusManagerViewMediator::show(const std::string& id) {
     hideCurrent();
-    if (_previousMenuView || _currentMenuView) hideCurrent();
+    if (_currentMenuView) hideCurrent();  // the stacked screen it brought back
     dispatch(LevelEvent::createEventWith(LevelEvent::HIDE_CURRENT));
     dispatch(GlobalEvent::createEventWith(GlobalEvent::UNLOAD_LEVELS));
     const MapViewToMediator* row = rowOf(id);
@@ -219,8 +221,7 @@ void MenusManagerViewMediator::showOnTop(const std::string& id) {
 
 void MenusManagerViewMediator::hideCurrent() {
     // Held for the call: a screen hidden from inside one of its own handlers outlives the handler.
-    if (const std::shared_ptr<MenuViewBase> leaving = std::move(_currentMenuView)) {
-        _currentMenuView.reset();
+    if (const std::shared_ptr<MenuViewBase> leaving = std::exchange(_currentMenuView, nullptr)) {
         if (tracker) tracker->exitMenu(_currentMapObj ? _currentMapObj->name : leaving->ID(), leaving->elapsedTime());
         leaving->removeFromParent();
         leaving->dispose();
