@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppSettings.hpp"
@@ -114,6 +115,24 @@ public:
             settle();
         }
         return ::testing::AssertionSuccess();
+    }
+    // A finger pressed at a place of the screen (fractions of its size), moved to another in
+    // `frames` frames and lifted there.
+    void drag(double fromX, double fromY, double toX, double toY, int frames) {
+        const auto at = [this](double fx, double fy) {
+            return std::pair{static_cast<float>(fx * width()), static_cast<float>(fy * height())};
+        };
+        const auto [x0, y0] = at(fromX, fromY);
+        const auto [x1, y1] = at(toX, toY);
+        app.pointer(platform::PointerPhase::Began, x0, y0);
+        app.step();
+        for (int i = 1; i <= frames; ++i) {
+            const float share = static_cast<float>(i) / static_cast<float>(frames);
+            app.pointer(platform::PointerPhase::Moved, x0 + (x1 - x0) * share, y0 + (y1 - y0) * share);
+            app.step();
+        }
+        app.pointer(platform::PointerPhase::Ended, x1, y1);
+        app.step();
     }
     void back() {
         app.backKey();

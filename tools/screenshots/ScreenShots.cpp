@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/appdata/IAppData.hpp"
 #include "game/menus/MenuTypes.hpp"
 #include "platform/image/PngCodec.hpp"
 #include "support/Screens.hpp"
@@ -19,12 +20,16 @@ namespace {
 
 using quintavo::MenuTypes;
 
-// One step of the walk: what to tap ("" nothing, "*" the middle, "back" the back key) and the
-// screen to photograph afterwards ("" none).
+// One step of the walk: what to do ("" nothing, "*" a tap in the middle, "back" the back key, "drag"
+// a finger drawn up the screen, "best" the next lost game scores a new best, else the part to tap),
+// the screen to photograph afterwards ("" none) and the picture's name when it is not the screen's.
 struct Step {
     const char* tap;
     const char* shoot;
+    const char* picture = nullptr;
 };
+
+constexpr double NEW_BEST = 12345;
 
 const std::vector<Step>& walk() {
     static const std::vector<Step> steps{
@@ -37,6 +42,13 @@ const std::vector<Step>& walk() {
         {"hud.exitLevelBtn", MenuTypes::EXIT_LEVEL},
         {"back", ""},
         {"*", MenuTypes::GAME_OVER},
+        {"menuBtn", ""},
+        {"achievementsBtn", ""},
+        {"drag", MenuTypes::ACHIEVEMENTS, "achievements_menu_scrolled"},
+        {"back", ""},
+        {"playBtn", ""},
+        {"best", ""},
+        {"*", MenuTypes::GAME_OVER, "game_over_menu_new_best"},
     };
     return steps;
 }
@@ -52,7 +64,13 @@ int shootAll(int width, int height, const std::filesystem::path& folder) {
         return 1;
     }
     for (const Step& step : walk()) {
-        if (*step.tap && !screens.reach({step.tap})) {
+        const std::string action = step.tap;
+        if (action == "drag") {
+            screens.drag(0.5, 0.75, 0.5, 0.25, 10);
+            screens.app.run(3);  // the throw comes to rest
+        } else if (action == "best") {
+            screens.app.app().context()->injector().get<quintavo::IAppData>()->setCurrentPlayerScore(NEW_BEST);
+        } else if (!action.empty() && !screens.reach({action})) {
             std::fprintf(stderr, "%dx%d: cannot tap '%s' on %s\n", width, height, step.tap, screens.current().c_str());
             return 1;
         }
@@ -61,7 +79,8 @@ int shootAll(int width, int height, const std::filesystem::path& folder) {
             std::fprintf(stderr, "%dx%d: on %s instead of %s\n", width, height, screens.current().c_str(), step.shoot);
             return 1;
         }
-        const auto file = folder / (std::string(step.shoot) + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        screens.app.run(2);  // counts, loops and throws settle into a picture
+        const auto file = folder / (std::string(step.picture ? step.picture : step.shoot) + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
         try {
             quintavo::platform::PngCodec::write(screens.app.screenshot(), file.string());
         } catch (const std::exception& error) {
