@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/model/appdata/IAppData.hpp"
 #include "core/service/filessaver/FilesSaver.hpp"
@@ -87,7 +88,12 @@ void BM_SaveModuleWithOneAtlas(benchmark::State& state) {
     Storage storage;
     const auto exported = module(static_cast<int>(state.range(0)));
     FilesSaver saver(storage.storage);
-    for (auto _ : state) saver.saveFromRasterizer(exported, "menus");
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExportedModule handedOver = exported;  // the preparation hands each module over once
+        state.ResumeTiming();
+        saver.saveFromRasterizer(std::move(handedOver), "menus");
+    }
     state.SetLabel(std::to_string(fs::file_size(storage.root / "atlas0_menus.png")) + " bytes of PNG");
 }
 BENCHMARK(BM_SaveModuleWithOneAtlas)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);

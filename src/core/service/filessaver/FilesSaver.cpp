@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "core/service/filessaver/FilesSaverEventType.hpp"
 #include "core/service/filessaver/StoredAssetList.hpp"
@@ -33,7 +34,7 @@ FilesSaver::FilesSaver(std::shared_ptr<platform::AppStorage> storage)
     _assetsXml.append_child(StoredAssetList::ROOT);
 }
 
-void FilesSaver::saveFromRasterizer(const ExportedModule& module, const std::string& moduleId) {
+void FilesSaver::saveFromRasterizer(ExportedModule module, const std::string& moduleId) {
     if (!_logger) return;
     const uint64_t start = platform::MillisecondClock::now();
     const auto entry = StoredAssetList::startModule(_assetsXml.document_element(), moduleId);
@@ -46,7 +47,7 @@ void FilesSaver::saveFromRasterizer(const ExportedModule& module, const std::str
     notify(FilesSaverEventType::EXPORTER_DATA_COMPLETE);
 }
 
-bool FilesSaver::saveModuleFiles(const ExportedModule& module, const std::string& id, pugi::xml_node entry) {
+bool FilesSaver::saveModuleFiles(ExportedModule& module, const std::string& id, pugi::xml_node entry) {
     if (!saveXml(ConverterFileNames::configDocument(id), module.configXml, entry,
                  ConverterFileNames::CONFIG_ASSET_ID)) {
         return false;
@@ -54,8 +55,8 @@ bool FilesSaver::saveModuleFiles(const ExportedModule& module, const std::string
     for (size_t i = 0; i < module.atlases.size(); ++i) {
         const auto index = static_cast<int32_t>(i);
         const std::string assetId = ConverterFileNames::atlasAssetId(index);
-        const ExportedAtlas& atlas = module.atlases[i];
-        if (!saveImage(ConverterFileNames::atlasImage(index, id), atlas.bitmap, entry, assetId)) return false;
+        ExportedAtlas& atlas = module.atlases[i];
+        if (!saveImage(ConverterFileNames::atlasImage(index, id), std::move(atlas.bitmap), entry, assetId)) return false;
         const std::string document =
             AtlasDocumentWriter::toText(AtlasVO{ConverterFileNames::atlasImagePath(index), atlas.subTextures});
         if (!saveXml(ConverterFileNames::atlasDocument(index, id), document, entry, assetId)) return false;
@@ -73,13 +74,13 @@ bool FilesSaver::saveXml(const std::optional<std::string>& name, const std::stri
     return store(*name, text, entry, AssetTypes::XML, assetId);
 }
 
-bool FilesSaver::saveImage(const std::optional<std::string>& name, const platform::Bitmap& bitmap,
+bool FilesSaver::saveImage(const std::optional<std::string>& name, platform::Bitmap bitmap,
                            pugi::xml_node entry, const std::string& assetId) {
     if (!isNamed(name, entry)) return false;
     const auto bytes = encode(bitmap, *name);
     if (!bytes || !store(*name, asText(*bytes), entry, AssetTypes::IMG, assetId)) return false;
     // The game loads the atlas next: from the picture, not from decoding the file again.
-    if (name->find('/') == std::string::npos) _storage->keepPicture(*name, bitmap);
+    if (name->find('/') == std::string::npos) _storage->keepPicture(*name, std::move(bitmap));
     return true;
 }
 

@@ -25,7 +25,7 @@ class FilesSaver final : public IFilesSaver {
   public:
     explicit FilesSaver(std::shared_ptr<platform::AppStorage> storage);
 
-    void saveFromRasterizer(const ExportedModule& module, const std::string& moduleId) override;
+    void saveFromRasterizer(ExportedModule module, const std::string& moduleId) override;
     bool saveFromRasterizerSnapshot(const TextureItem& item, const std::string& moduleName = "") override;
     void saveAssetsXml() override;
     void cleanup() override;
@@ -35,12 +35,12 @@ class FilesSaver final : public IFilesSaver {
     void destroy() override;
 
   private:
-    bool saveModuleFiles(const ExportedModule& module, const std::string& moduleId, pugi::xml_node entry);
+    bool saveModuleFiles(ExportedModule& module, const std::string& moduleId, pugi::xml_node entry);
     // Each writes one file and, when it was written, appends its asset to entry.
     // An empty text is no document: it is refused as NULL data.
     bool saveXml(const std::optional<std::string>& name, const std::string& text, pugi::xml_node entry,
                  const std::string& assetId);
-    bool saveImage(const std::optional<std::string>& name, const platform::Bitmap& bitmap,
+    bool saveImage(const std::optional<std::string>& name, platform::Bitmap bitmap,
                    pugi::xml_node entry, const std::string& assetId);
     // Logs the refusal when a file name of the module was not safe.
     bool isNamed(const std::optional<std::string>& name, const pugi::xml_node& entry);

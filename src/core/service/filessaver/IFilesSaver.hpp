@@ -18,8 +18,9 @@ class IFilesSaver : public IDestroyable {
     // Writes the configuration document of the module named moduleId, then each atlas image and
     // its document, adds the module to the list and calls back EXPORTER_DATA_COMPLETE, or
     // ERROR_WHILE_EXPORTING at the first write that fails (no later file of the module is
-    // written). A module saved again replaces its earlier entry in the list.
-    virtual void saveFromRasterizer(const ExportedModule& module, const std::string& moduleId) = 0;
+    // written). A module saved again replaces its earlier entry in the list. The atlases'
+    // pictures are moved out of the module and kept for the game's load of the files.
+    virtual void saveFromRasterizer(ExportedModule module, const std::string& moduleId) = 0;
     // Writes the item's export picture (its bitmap shown in its frame) as its texture name +
     // ".png", inside a folder named moduleName when one is given; the picture is released when
     // the call returns. No callback; false when not written.

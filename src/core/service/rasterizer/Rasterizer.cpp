@@ -99,7 +99,7 @@ void Rasterizer::onExportFailure(const std::string& message) {
 void Rasterizer::saveModule() {
     const auto exporter = _exporter;
     const auto saver = _saver;
-    saver->saveFromRasterizer(exporter->result(), moduleName());
+    saver->saveFromRasterizer(exporter->takeResult(), moduleName());
 }
 
 void Rasterizer::onSaverEvent(const std::string& type) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -70,6 +71,8 @@ public:
     pugi::xml_node configXml() const { return _configXml.document_element(); }
     // The document's text and the atlases (images and regions, atlas 0 first) of the last run.
     const ExportedModule& result() const { return _result; }
+    // Hands the result over and leaves it empty: its atlases are large.
+    ExportedModule takeResult() { return std::exchange(_result, {}); }
     // Every texture item of the run, in the order they were packed when sorting is on; their
     // bitmaps are released once in an atlas when destroying textures is on.
     const std::vector<TextureItem*>& allTextureItems() const { return _allTextureItems; }
