@@ -35,7 +35,13 @@
 #include "game/helpers/Helpers.hpp"
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
 #include "game/menus/model/soundmanager/SoundManagerMenus.hpp"
+#include "game/menus/view/types/level1/animations/AnimationBomb.hpp"
 #include "game/menus/view/types/level1/animations/AnimationEnterOnWheel.hpp"
+#include "game/menus/view/types/level1/animations/AnimationLevelClear.hpp"
+#include "game/menus/view/types/level1/animations/AnimationRadius.hpp"
+#include "game/menus/view/types/level1/animations/AnimationRainbow.hpp"
+#include "game/menus/view/types/level1/animations/MissileDyingAnimation.hpp"
+#include "game/menus/view/types/level1/animations/MissileTailAnimation.hpp"
 #include "game/menus/view/types/level1/cannon/CannonManager.hpp"
 #include "game/menus/view/types/level1/circle/CompoundCenter.hpp"
 #include "game/menus/view/types/level1/graph/GraphManager.hpp"
@@ -53,6 +59,7 @@
 #include "platform/files/AppStorage.hpp"
 #include "platform/files/BundleFiles.hpp"
 #include "platform/runtime/IZeroDelayQueue.hpp"
+#include "utils/random/RandomSource.hpp"
 
 namespace quintavo {
 namespace {
@@ -206,11 +213,25 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
                             }),
         placeholder("ICloudsMover", "CloudsMover", Lifetime::PerInjection),
         placeholder("IAnimationHandler", "AnimationHandler", Lifetime::PerInjection),
-        placeholder("IAnimationLevelClear", "AnimationLevelClear", Lifetime::PerInjection),
+        perInjection<IAnimationLevelClear>("IAnimationLevelClear", "AnimationLevelClear",
+                                           [](Injector& injector) {
+                                               return std::make_shared<AnimationLevelClear>(
+                                                   injector.get<ISoundManagerMenus>());
+                                           }),
         // The per-game managers: single for the app; their users reset them between waves and games.
-        placeholder("IAnimationBomb", "AnimationBomb", Lifetime::Single),
-        placeholder("IAnimationRadius", "AnimationRadius", Lifetime::Single),
-        placeholder("IAnimationRainbow", "AnimationRainbow", Lifetime::Single),
+        single<IAnimationBomb>("IAnimationBomb", "AnimationBomb",
+                               [](Injector& injector) {
+                                   return std::make_shared<AnimationBomb>(injector.get<ISoundManagerMenus>());
+                               }),
+        single<IAnimationRadius>("IAnimationRadius", "AnimationRadius",
+                                 [](Injector& injector) {
+                                     return std::make_shared<AnimationRadius>(
+                                         injector.get<ISoundManagerMenus>(), [] { return RandomSource::global().next(); });
+                                 }),
+        single<IAnimationRainbow>("IAnimationRainbow", "AnimationRainbow",
+                                  [](Injector& injector) {
+                                      return std::make_shared<AnimationRainbow>(injector.get<ISoundManagerMenus>());
+                                  }),
         single<IMissileViewFactory>("IMissileViewFactory", "MissileViewFactory",
                                     [](Injector&) { return std::make_shared<MissileViewFactory>(); }),
         single<IGraphManager>("IGraphManager", "GraphManager",
@@ -231,8 +252,16 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
                                                             injector.get<ITutorialLevel>(),
                                                             injector.get<ISoundManagerMenus>());
             }),
-        placeholder("IMissileTailAnimation", "MissileTailAnimation", Lifetime::Single),
-        placeholder("IMissileDyingAnimation", "MissileDyingAnimation", Lifetime::Single),
+        single<IMissileTailAnimation>("IMissileTailAnimation", "MissileTailAnimation",
+                                      [](Injector& injector) {
+                                          return std::make_shared<MissileTailAnimation>(
+                                              injector.get<IResolutionMatcher>());
+                                      }),
+        single<IMissileDyingAnimation>("IMissileDyingAnimation", "MissileDyingAnimation",
+                                       [](Injector& injector) {
+                                           return std::make_shared<MissileDyingAnimation>(
+                                               injector.get<IResolutionMatcher>());
+                                       }),
         single<IAnimationEnterOnWheel>("IAnimationEnterOnWheel", "AnimationEnterOnWheel",
                                        [](Injector& injector) {
                                            return std::make_shared<AnimationEnterOnWheel>(
