@@ -119,7 +119,8 @@ public:
     // resolved shot write a line of the trace.
     void playGame(uint64_t seed, double missRate, size_t shotBudget, int32_t firstLevel = 0) {
         RandomSource::global().seed(seed);
-        test::MarbleBot bot(rig, seed, missRate);
+        test::WaveRigTable table(rig);
+        test::MarbleBot bot(table, seed, missRate);
         rig.newGame();
         ++totals.games;
         RoundData::level = firstLevel - 1;
