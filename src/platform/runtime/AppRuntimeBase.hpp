@@ -45,8 +45,8 @@ protected:
     // Queues an event for the events step of the next turn.
     void post(const RuntimeEvent& event) { _events.push_back(event); }
     // One turn: the events queued before it began, the zero-delay tasks, then, while active, the
-    // frame with the time that passedSeconds gives and the render. True when a frame ran.
-    bool runTurn(const std::function<double()>& passedSeconds);
+    // frame with the time that passedSeconds gives and, when asked, the render. True when a frame ran.
+    bool runTurn(const std::function<double()>& passedSeconds, bool draw = true);
 
 private:
     void dispatch(const RuntimeEvent& event);

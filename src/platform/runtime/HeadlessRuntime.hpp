@@ -30,8 +30,8 @@ public:
     void loseRenderDevice();
 
     // One turn: the injected events, the zero-delay tasks, then, while active, a frame of the
-    // given seconds and a render. True when a frame ran.
-    bool step(double seconds);
+    // given seconds and, unless told otherwise, a render. True when a frame ran.
+    bool step(double seconds, bool draw = true);
 
     SDL_Surface& surface() { return *_surface; }
     // The surface's pixels, rows top to bottom, 4 bytes each in the order R, G, B, A.

@@ -30,6 +30,7 @@ public:
 
     // Fires once when the player may; true when it fired.
     bool play() {
+        if (_table.answerHint()) return false;
         if (!_table.readyToFire()) return false;
         if (tapPowerup()) return false;
         const MissilePtr loaded = _table.queue().missileToShot();

@@ -26,6 +26,8 @@ public:
     virtual platform::Point center() const = 0;
     virtual double width() const = 0;
     virtual double height() const = 0;
+    // Answers a hint of the tutorial that waits for a tap on its area; true when it tapped.
+    virtual bool answerHint() { return false; }
     // The pointer at that point of the screen, in that phase.
     virtual void touch(platform::PointerPhase phase, platform::Point at) = 0;
 

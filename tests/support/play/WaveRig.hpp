@@ -30,6 +30,7 @@
 #include "support/play/FakeSoundManagerMenus.hpp"
 #include "support/play/FakeTutorialLevel.hpp"
 #include "support/play/MarbleArt.hpp"
+#include "support/play/PlayRules.hpp"
 #include "support/play/PlayScreen.hpp"
 #include "support/play/PlayTable.hpp"
 #include "support/tracking/RecordingAppTracker.hpp"
@@ -157,19 +158,7 @@ public:
     }
 
     // Every marble the wave and the queue hold, each once.
-    MissileList liveMarbles() const {
-        MissileList all;
-        auto add = [&all](const MissilePtr& m) {
-            if (m && std::find(all.begin(), all.end(), m) == all.end()) all.push_back(m);
-        };
-        if (round) {
-            for (const auto& m : round->allMissiles()) add(m);
-        }
-        for (const auto& m : queue->missiles()) add(m);
-        for (const auto& m : queue->waitingStack()) add(m);
-        for (const auto& m : slotMarbles()) add(m);
-        return all;
-    }
+    MissileList liveMarbles() const { return heldMarbles(round.get(), *queue); }
     MissileList slotMarbles() const {
         MissileList held;
         for (const auto& slot : queue->slots()) {

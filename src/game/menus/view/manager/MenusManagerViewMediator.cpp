@@ -19,6 +19,8 @@
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
 #include "game/menus/view/base/MenuViewBase.hpp"
 #include "game/menus/view/manager/MenusManagerView.hpp"
+#include "game/menus/view/types/level1/Level1View.hpp"
+#include "game/menus/view/types/level1/Level1ViewMediator.hpp"
 #include "game/menus/view/types/placeholder/PlaceholderMenuView.hpp"
 #include "game/menus/view/types/placeholder/PlaceholderMenuViewMediator.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
@@ -43,7 +45,7 @@ const std::vector<MapViewToMediator>& screenRows() {
         MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::ABOUT),
         MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::ACHIEVEMENTS),
         MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::GAME_OVER),
-        MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::LEVEL1),
+        MapViewToMediator::of<Level1View, Level1ViewMediator>(MenuTypes::LEVEL1),
         MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::EXIT_LEVEL),
     };
     return rows;
@@ -266,7 +268,9 @@ bool MenusManagerViewMediator::onKeyboardEvent(int keyCode) {
     if (current == MenuTypes::ABOUT || current == MenuTypes::ACHIEVEMENTS || current == MenuTypes::EXIT_LEVEL) {
         dispatch(MenuEvent::createEventWith(MenuEvent::HIDE_CURRENT));
     } else if (current == MenuTypes::LEVEL1) {
-        dispatch(MenuEvent::createEventWith(MenuEvent::SHOW_ON_TOP, MenuTypes::EXIT_LEVEL));
+        // A lost game is on its way to the game-over screen; the exit window would skip it.
+        const auto game = std::dynamic_pointer_cast<Level1View>(_currentMenuView);
+        if (!game || !game->isLost()) dispatch(MenuEvent::createEventWith(MenuEvent::SHOW_ON_TOP, MenuTypes::EXIT_LEVEL));
     }
     return true;
 }

@@ -23,7 +23,6 @@ namespace {
 constexpr const char* INTRO = "intro";
 constexpr const char* OUTRO = "outro";
 constexpr uint32_t OVERLAY_COLOR = 0x3A3F47;
-constexpr const char* NOTE_TEXT = "The game screen comes later";
 
 using Exit = PlaceholderMenuView::Exit;
 
@@ -37,10 +36,6 @@ const std::map<std::string, std::vector<Exit>>& exitTable() {
         {MenuTypes::ACHIEVEMENTS, {{"menu2Btn", MenuEvent::HIDE_CURRENT, "", true}}},
         {MenuTypes::GAME_OVER,
          {{"menuBtn", MenuEvent::SHOW, MenuTypes::MAIN, false}, {"replayBtn", MenuEvent::SHOW, MenuTypes::LEVEL1, false}}},
-        // A tap outside the exit button stands for a lost game.
-        {MenuTypes::LEVEL1,
-         {{"hud.exitLevelBtn", MenuEvent::SHOW_ON_TOP, MenuTypes::EXIT_LEVEL, false},
-          {"", MenuEvent::SHOW, MenuTypes::GAME_OVER, false}}},
         {MenuTypes::EXIT_LEVEL,
          {{"exitWindow.exitBtn", MenuEvent::SHOW, MenuTypes::MAIN, true},
           {"exitWindow.cancelBtn", MenuEvent::HIDE_CURRENT, "", true}}},
@@ -70,7 +65,6 @@ void PlaceholderMenuView::inject(platform::Injector& injector) {
 void PlaceholderMenuView::initialize() {
     if (_id == MenuTypes::ABOUT || _id == MenuTypes::EXIT_LEVEL) addOverlay();
     MenuViewBase::initialize();
-    if (_id == MenuTypes::LEVEL1) addNote();
 
     for (const Exit& exit : exitsOf(_id)) {
         if (exit.button[0] == '\0') {
@@ -104,18 +98,6 @@ void PlaceholderMenuView::addOverlay() {
                                           static_cast<float>(AppSettings::SCREEN_HEIGHT), OVERLAY_COLOR);
     overlay->setName(OVERLAY_NAME);
     addChild(overlay);
-}
-
-void PlaceholderMenuView::addNote() {
-    if (!_importerConfigXml) return;
-    const auto font = _importerConfigXml->document_element().child("fonts").child("font");
-    const std::string face = font.child("info").attribute("face").as_string();
-    if (!platform::TextField::getBitmapFont(face)) return;
-    const float width = static_cast<float>(AppSettings::SCREEN_WIDTH);
-    auto note = platform::TextField::create(width, width / 8, NOTE_TEXT, face);
-    note->setName(NOTE_NAME);
-    note->setY(static_cast<float>(AppSettings::SCREEN_HEIGHT) / 2);
-    addChild(note);
 }
 
 void PlaceholderMenuView::start() {
