@@ -8,7 +8,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/service/filesloader/IAppAssetManager.hpp"
+#include "core/service/filesloader/IFilesLoader.hpp"
+#include "game/GameModuleIDs.hpp"
 #include "game/menus/MenuTypes.hpp"
 #include "game/menus/events/MenuEvent.hpp"
 #include "support/HeadlessApp.hpp"
@@ -61,6 +65,19 @@ public:
         if (!player.tapOn("playBtn")) return false;
         app.run(SETTLE);
         return player.current() == MenuTypes::LEVEL1;
+    }
+    // The id of every sound started since the app began, in order.
+    std::vector<std::string> playedSounds() {
+        std::vector<std::string> ids;
+        const auto assets = player.part<IFilesLoader>()->getAssetManager(GameModuleIDs::MENUS);
+        if (!assets) return ids;
+        const std::vector<std::string> names = assets->getSoundNames();
+        for (const auto& start : app.audio().starts()) {
+            for (const auto& name : names) {
+                if (assets->getSound(name).get() == start.sound) ids.push_back(name);
+            }
+        }
+        return ids;
     }
     void back() {
         app.backKey();
