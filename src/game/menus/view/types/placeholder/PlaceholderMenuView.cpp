@@ -6,6 +6,7 @@
 #include "game/extra/controller/ButtonPulseHandler.hpp"
 #include "game/extra/misc/animation/IAnimationHandler.hpp"
 #include "game/extra/misc/clouds/ICloudsMover.hpp"
+#include "game/helpers/Helpers.hpp"
 #include "game/menus/MenuTypes.hpp"
 #include "game/menus/events/MenuEvent.hpp"
 #include "loggers/ILogger.hpp"
@@ -64,6 +65,8 @@ void PlaceholderMenuView::inject(platform::Injector& injector) {
 
 void PlaceholderMenuView::initialize() {
     if (_id == MenuTypes::ABOUT || _id == MenuTypes::EXIT_LEVEL) addOverlay();
+    // These two draw their own sky, since they may lie over another screen.
+    if (_id == MenuTypes::ACHIEVEMENTS || _id == MenuTypes::GAME_OVER) addChild(Helpers::createDefaultBg());
     MenuViewBase::initialize();
 
     for (const Exit& exit : exitsOf(_id)) {
@@ -153,7 +156,9 @@ void PlaceholderMenuView::disable() {
 
 void PlaceholderMenuView::enable() {
     MenuViewBase::enable();
-    // Armed at once, also before the intro has finished; a screen on its way out stays disarmed.
+    // Armed at once, also before the intro has finished: a screen that comes back from under
+    // another one takes taps again.
+    _leaving = false;
     armButtons(true);
 }
 
