@@ -17,12 +17,19 @@ void ClockAnimation::removeFinishListener(ListenerId id) {
 
 void ClockAnimation::notifyFinished() {
     // A listener may remove others (or itself) while the notice goes round: only those still
-    // registered are called.
-    const auto listeners = _finishListeners;
-    for (const auto& [id, listener] : listeners) {
-        const bool stillRegistered = std::any_of(_finishListeners.begin(), _finishListeners.end(),
-                                                 [id = id](const auto& entry) { return entry.first == id; });
-        if (stillRegistered) listener();
+    // registered are called, and none added meanwhile. Ids only grow and the list keeps them in
+    // order, so the walk goes by id and needs no copy of the list: an animation ending allocates
+    // nothing.
+    if (_finishListeners.empty()) return;
+    const ListenerId last = _finishListeners.back().first;
+    ListenerId called = 0;
+    for (;;) {
+        const auto next = std::find_if(_finishListeners.begin(), _finishListeners.end(),
+                                       [called, last](const auto& entry) { return entry.first > called && entry.first <= last; });
+        if (next == _finishListeners.end()) return;
+        called = next->first;
+        const std::function<void()> listener = next->second;  // the call may remove it
+        listener();
     }
 }
 

@@ -29,7 +29,10 @@ void Mesh::clear() {
 void Mesh::render(RenderSupport& support, const RenderState& state) {
     if (_indices.empty()) return;
     if (!_drawnValid) {
-        _drawn = _vertices;  // reuses the capacity once it is large enough
+        // Grows as the vertices grew (geometrically), so a mesh whose size varies from frame to
+        // frame soon stops allocating; a plain copy would reallocate at every new largest size.
+        if (_drawn.capacity() < _vertices.size()) _drawn.reserve(_vertices.capacity());
+        _drawn.assign(_vertices.begin(), _vertices.end());
         if (_texture) {
             for (Vertex& v : _drawn) {
                 const Point uv = _texture->sourceUV(v.u, v.v);

@@ -59,10 +59,10 @@ void LightningBolt::makeLine(Point from, Point to, double jaggedness, std::vecto
 }
 
 void LightningBolt::makeShape() {
-    const double jaggedness = _style.jaggedness * _scale;
-    makeLine(_from, _to, jaggedness, _main);
     const Point way = _to - _from;
     const double length = way.length();
+    const double jaggedness = std::min(_style.jaggedness * _scale, _style.maxStrayOfLength * length);
+    makeLine(_from, _to, jaggedness, _main);
     for (auto& branch : _branches) {
         branch.clear();
         if (_main.size() < 3) continue;

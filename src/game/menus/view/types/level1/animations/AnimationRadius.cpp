@@ -34,23 +34,27 @@ void AnimationRadius::start(platform::Point from, const std::vector<platform::Po
                                                               platform::LightningStyle::discharge(), _scale, _random);
         bolt->setAlpha(0);
         scheduleBolt(bolt, _delay + static_cast<double>(i) * _duration);
+        _bolts.push_back(std::move(bolt));
     }
     _clock.delayCall([this] { cleanUp(); }, _delay + static_cast<double>(targets.size() + 2) * _duration);
 }
 
-// The clock's tweens keep the bolt alive until it has gone out.
+// The callbacks name the bolt by its address only, and look it up among the bolts still held.
 void AnimationRadius::scheduleBolt(const std::shared_ptr<platform::LightningBolt>& bolt, double schedule) {
-    const std::weak_ptr<platform::LightningBolt> weak = bolt;
-    _clock.tween(bolt, _duration)->fadeTo(1).setDelay(FADE_IN_STAGGER * schedule).onStart([this, weak] {
-        if (const auto shown = weak.lock()) _active.push_back(shown);
-    });
-    _clock.tween(bolt, _duration)->fadeTo(0).setDelay(schedule + _duration).onComplete([this, weak] {
-        if (const auto shown = weak.lock()) retire(shown.get());
-    });
+    const platform::LightningBolt* key = bolt.get();
+    _clock.tween(bolt, _duration)->fadeTo(1).setDelay(FADE_IN_STAGGER * schedule).onStart([this, key] { show(key); });
+    _clock.tween(bolt, _duration)->fadeTo(0).setDelay(schedule + _duration).onComplete([this, key] { retire(key); });
+}
+
+void AnimationRadius::show(const platform::LightningBolt* bolt) {
+    const auto held = std::find_if(_bolts.begin(), _bolts.end(), [bolt](const auto& b) { return b.get() == bolt; });
+    if (held != _bolts.end()) _active.push_back(*held);
 }
 
 void AnimationRadius::retire(const platform::LightningBolt* bolt) {
-    std::erase_if(_active, [bolt](const auto& active) { return active.get() == bolt; });
+    const auto same = [bolt](const auto& other) { return other.get() == bolt; };
+    std::erase_if(_active, same);
+    std::erase_if(_bolts, same);
     if (_active.empty()) _stroke->clear();
 }
 
@@ -63,6 +67,7 @@ void AnimationRadius::advanceTime(double time) {
 
 void AnimationRadius::cleanUp() {
     _active.clear();
+    _bolts.clear();
     _stroke->clear();
     _stroke->removeFromParent();
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     void scheduleBolt(const std::shared_ptr<platform::LightningBolt>& bolt, double schedule);
+    void show(const platform::LightningBolt* bolt);
     void retire(const platform::LightningBolt* bolt);
     void cleanUp();
 
@@ -46,6 +47,9 @@ private:
     platform::AnimationClock _clock;
     std::weak_ptr<platform::DisplayObjectContainer> _container;
     std::shared_ptr<platform::Mesh> _stroke;
+    // Every bolt of the current start until it has gone out (tweens hold their targets weakly),
+    // and those of them now shown.
+    std::vector<std::shared_ptr<platform::LightningBolt>> _bolts;
     std::vector<std::shared_ptr<platform::LightningBolt>> _active;
     double _scale = 1;
     double _delay = 0;
