@@ -22,7 +22,7 @@
 #include "platform/PlatformServices.hpp"
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/art/ArtDocument.hpp"
-#include "platform/audio/FakeAudio.hpp"
+#include "platform/audio/SilentAudio.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/GpuContext.hpp"
 #include "platform/display/Image.hpp"
@@ -66,7 +66,7 @@ struct HeadlessApp {
         services.gpu = std::make_shared<GpuContext>(&runtime.renderer());
         services.bundle = std::make_shared<BundleFiles>(std::filesystem::temp_directory_path());
         services.appStorage = std::make_shared<AppStorage>(storageFolder, runtime.zeroDelayQueue());
-        services.audio = std::make_shared<FakeAudio>();
+        services.audio = std::make_shared<SilentAudio>();
         services.urlOpener = std::make_shared<SdlUrlOpener>();
         services.banners = std::make_shared<UnavailableBannerExtension>();
         services.analytics = std::make_shared<UnavailableAnalyticsExtension>();

@@ -9,8 +9,8 @@
 #include "Quintavo.hpp"
 #include "platform/PlatformServices.hpp"
 #include "platform/animation/AnimationClock.hpp"
-#include "platform/audio/FakeAudio.hpp"
 #include "platform/audio/SdlMixerAudio.hpp"
+#include "platform/audio/SilentAudio.hpp"
 #include "platform/display/GpuContext.hpp"
 #include "platform/extensions/unavailable/UnavailableAnalyticsExtension.hpp"
 #include "platform/extensions/unavailable/UnavailableBannerExtension.hpp"
@@ -30,7 +30,7 @@ std::shared_ptr<platform::IAudio> openAudio() {
     if (auto audio = platform::SdlMixerAudio::create(error)) return audio;
     // The game runs on without sound: every sound then fails to load and is left out.
     platform::Trace::write("No sound: the audio device cannot be opened (" + error + ")");
-    return std::make_shared<platform::FakeAudio>();
+    return std::make_shared<platform::SilentAudio>();
 }
 
 int run() {

@@ -199,6 +199,15 @@ TEST(BootChain, StoredArtThatIsNotAsWrittenIsPreparedOnceMore) {
          "[VersionChecker] [WARNING] File from module menus at location"},
         {"a file edited by hand", [&](const auto& s) { rewrite(s / "atlas0_menus.xml", [](auto& t) { t[t.find("x=\"2\"") + 3] = '3'; }); },
          "[VersionChecker] [WARNING] File from module menus at location"},
+        {"a file replaced by a link to its copy elsewhere",
+         [](const auto& s) {
+             const auto file = s / "configXml_menus.xml";
+             const auto copy = s / "elsewhere" / "configXml_menus.xml";
+             std::filesystem::create_directories(copy.parent_path());
+             std::filesystem::rename(file, copy);
+             std::filesystem::create_symlink(copy, file);
+         },
+         "[VersionChecker] [WARNING] File from module menus isn't at location"},
         {"a stored path outside app storage",
          [&](const auto& s) {
              rewrite(s / "assets.xml", [&](auto& t) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio/FakeAudio.hpp"
+#include "support/FakeAudio.hpp"
 #include "sound/SoundChannelIDs.hpp"
 #include "support/FakeAudioClock.hpp"
 #include "support/SoundFixtures.hpp"
@@ -18,7 +18,7 @@ protected:
     void step(double ms) { test::stepAudio(audio, ms); }
 
     test::RecordedLogging log;
-    platform::FakeAudio audio;
+    test::FakeAudio audio;
     std::shared_ptr<ISoundManagerMenus> sounds = std::make_shared<SoundManagerMenus>();
 };
 

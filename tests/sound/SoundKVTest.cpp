@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "errors/KelvornError.hpp"
-#include "platform/audio/FakeAudio.hpp"
+#include "support/FakeAudio.hpp"
 #include "sound/SoundChannelIDs.hpp"
 #include "support/FakeAudioClock.hpp"
 
@@ -26,7 +26,7 @@ protected:
     void step(double ms) { test::stepAudio(audio, ms); }
     double lastStartFrom() const { return audio.starts().back().fromMs; }
 
-    platform::FakeAudio audio;
+    test::FakeAudio audio;
     SoundKV sound;
     std::vector<std::string> events;
 };
@@ -203,7 +203,7 @@ TEST_F(SoundKVTest, ResetForReuseEndsThePassAndKeepsVolumeAndPeak) {
 }
 
 TEST(SoundKVLifetimeTest, ACallbackMayDestroyItsSound) {
-    platform::FakeAudio audio;
+    test::FakeAudio audio;
     auto owned = std::make_shared<SoundKV>();
     int completes = 0;
     owned->init(audio.makeSound(100), "hit1", "sfx", [&](ISoundKV&, const std::string& event) {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "errors/KelvornError.hpp"
-#include "platform/audio/FakeAudio.hpp"
+#include "support/FakeAudio.hpp"
 #include "sound/SoundChannelIDs.hpp"
 #include "sound/SoundKV.hpp"
 #include "support/FakeAudioClock.hpp"
@@ -29,7 +29,7 @@ protected:
     bool loggedError(const std::string& text) const { return log.has(ERROR_LINE + text); }
 
     test::RecordedLogging log;
-    platform::FakeAudio audio;
+    test::FakeAudio audio;
 };
 
 TEST_F(SoundManagerLiteTest, EachChannelRefusesPlaysBeyondItsCapUntilASlotFrees) {

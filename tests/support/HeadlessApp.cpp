@@ -1,7 +1,5 @@
 #include "support/HeadlessApp.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -16,6 +14,7 @@
 #include "platform/files/AppStorage.hpp"
 #include "platform/files/BundleFiles.hpp"
 #include "platform/image/PngCodec.hpp"
+#include "support/OutputFolder.hpp"
 #include "utils/random/RandomSource.hpp"
 
 namespace quintavo::test {
@@ -24,7 +23,7 @@ HeadlessApp::HeadlessApp(Options options)
     : _storageRoot(options.storageRoot.empty() ? _storage.path() : options.storageRoot),
       _runtime(options.width, options.height, options.desktop),
       _gpu(std::make_shared<platform::GpuContext>(&_runtime.renderer(), options.gpuProfile)),
-      _audio(std::make_shared<platform::FakeAudio>()),
+      _audio(std::make_shared<FakeAudio>()),
       _banners(std::make_shared<FakeBannerExtension>(options.extensionsSupported)),
       _analytics(std::make_shared<FakeAnalyticsExtension>(options.extensionsSupported)),
       _social(std::make_shared<FakeSocialExtension>(options.extensionsSupported)),
@@ -119,15 +118,7 @@ platform::Bitmap HeadlessApp::screenshot() {
     return bitmap;
 }
 
-std::filesystem::path HeadlessApp::screenshotFolder() {
-    // The test programs live in build/test/tests; the pictures go beside that folder.
-    std::filesystem::path programs = std::filesystem::current_path();
-    if (char* base = SDL_GetBasePath()) {
-        programs = std::filesystem::path(base).parent_path();  // without the trailing separator
-        SDL_free(base);
-    }
-    return programs.parent_path() / "screenshots";
-}
+std::filesystem::path HeadlessApp::screenshotFolder() { return outputFolder("screenshots"); }
 
 std::filesystem::path HeadlessApp::saveScreenshot(const std::string& name) {
     const std::filesystem::path folder = screenshotFolder();

@@ -10,7 +10,7 @@
 
 #include "Quintavo.hpp"
 #include "core/events/PooledEvent.hpp"
-#include "platform/audio/FakeAudio.hpp"
+#include "support/FakeAudio.hpp"
 #include "platform/display/GpuContext.hpp"
 #include "platform/image/Bitmap.hpp"
 #include "platform/input/PointerEvent.hpp"
@@ -95,7 +95,7 @@ public:
     // A display object of the GPU tree by dotted path from the GPU root; null when absent.
     std::shared_ptr<platform::DisplayObject> node(std::string_view path) const;
 
-    platform::FakeAudio& audio() { return *_audio; }
+    FakeAudio& audio() { return *_audio; }
     FakeBannerExtension& banners() { return *_banners; }
     FakeAnalyticsExtension& analytics() { return *_analytics; }
     FakeSocialExtension& social() { return *_social; }
@@ -130,7 +130,7 @@ private:
     std::filesystem::path _storageRoot;
     platform::HeadlessRuntime _runtime;
     std::shared_ptr<platform::GpuContext> _gpu;
-    std::shared_ptr<platform::FakeAudio> _audio;
+    std::shared_ptr<FakeAudio> _audio;
     std::shared_ptr<FakeBannerExtension> _banners;
     std::shared_ptr<FakeAnalyticsExtension> _analytics;
     std::shared_ptr<FakeSocialExtension> _social;

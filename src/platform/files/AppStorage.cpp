@@ -55,7 +55,7 @@ std::vector<std::string> AppStorage::listFiles() const {
          it.increment(error)) {
         std::error_code typeError;
         const std::string name = it->path().filename().string();
-        if (it->is_regular_file(typeError) && isStorageName(name)) names.push_back(name);
+        if (std::filesystem::is_regular_file(it->symlink_status(typeError)) && isStorageName(name)) names.push_back(name);
     }
     if (error) Trace::write("AppStorage: could not list " + PathRules::printable(_root.string()) + ": " + error.message());
     std::sort(names.begin(), names.end());
@@ -81,7 +81,7 @@ std::optional<std::string> AppStorage::nameOf(const std::filesystem::path& path)
 bool AppStorage::exists(const std::string& name) const {
     const auto path = resolve(name);
     std::error_code error;
-    return path && std::filesystem::is_regular_file(*path, error);
+    return path && std::filesystem::is_regular_file(std::filesystem::symlink_status(*path, error));
 }
 
 bool AppStorage::writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -99,12 +99,12 @@ bool AppStorage::write(const std::string& name, std::string_view bytes) {
 
 std::optional<std::string> AppStorage::readText(const std::string& name) const {
     const auto path = resolve(name);
-    return path ? FileIo::readText(*path) : std::nullopt;
+    return path ? FileIo::readText(*path, FileIo::Links::Refuse) : std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> AppStorage::readBytes(const std::string& name) const {
     const auto path = resolve(name);
-    return path ? FileIo::readBytes(*path) : std::nullopt;
+    return path ? FileIo::readBytes(*path, FileIo::Links::Refuse) : std::nullopt;
 }
 
 void AppStorage::deleteFile(const std::string& name, DeleteCallback onComplete) {

@@ -17,7 +17,9 @@ namespace quintavo::platform {
 // written to the developer trace output. Writes are atomic (temporary file, flushed, renamed).
 // Deletions are asynchronous: they are queued and done on the next turn of the loop, and each
 // reports its outcome to its callback then. Operations on one name keep the order they were asked
-// in: a write of a name whose deletion is still queued first does that deletion.
+// in: a write of a name whose deletion is still queued first does that deletion. Its files are
+// regular files themselves: a symbolic link in the folder is neither listed, nor found, nor read
+// through (it may be deleted).
 class AppStorage final {
 public:
     using DeleteCallback = std::function<void(bool deleted)>;

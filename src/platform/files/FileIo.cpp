@@ -1,13 +1,12 @@
 #include "platform/files/FileIo.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/files/PathRules.hpp"
@@ -21,24 +20,44 @@ void traceFailure(const std::string& what, const std::filesystem::path& path, in
     Trace::write("FileIo: " + what + " " + PathRules::printable(path.string()) + ": " + std::strerror(error));
 }
 
+struct DescriptorCloser {
+    int fd;
+    ~DescriptorCloser() { ::close(fd); }
+};
+
 template <typename Container>
-std::optional<Container> readAll(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+std::optional<Container> readAll(const std::filesystem::path& path, FileIo::Links links) {
+    // O_NOFOLLOW refuses a link in the file's place; O_NONBLOCK keeps a FIFO there from stalling
+    // the open (it is then refused as no regular file).
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == FileIo::Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) {
+            Trace::write("FileIo: no file at " + PathRules::printable(path.string()));
+        } else {
+            traceFailure("could not open", path, errno);
+        }
+        return std::nullopt;
+    }
+    const DescriptorCloser closer{fd};
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         Trace::write("FileIo: no file at " + PathRules::printable(path.string()));
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        traceFailure("could not open", path, errno);
-        return std::nullopt;
+    Container content;
+    content.reserve(static_cast<size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) return content;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            traceFailure("could not read", path, errno);
+            return std::nullopt;
+        }
+        content.insert(content.end(), buffer, buffer + count);
     }
-    Container content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        traceFailure("could not read", path, errno);
-        return std::nullopt;
-    }
-    return content;
 }
 
 struct FileCloser {
@@ -64,11 +83,13 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> FileIo::readBytes(const std::filesystem::path& path) {
-    return readAll<std::vector<uint8_t>>(path);
+std::optional<std::vector<uint8_t>> FileIo::readBytes(const std::filesystem::path& path, Links links) {
+    return readAll<std::vector<uint8_t>>(path, links);
 }
 
-std::optional<std::string> FileIo::readText(const std::filesystem::path& path) { return readAll<std::string>(path); }
+std::optional<std::string> FileIo::readText(const std::filesystem::path& path, Links links) {
+    return readAll<std::string>(path, links);
+}
 
 bool FileIo::writeAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path temporary = path;

@@ -15,10 +15,14 @@ public:
     // The ending of the temporary file a write goes to before it is renamed over the target.
     inline static const std::string TEMPORARY_SUFFIX = ".~writing";
 
+    // Whether a read may go through a symbolic link that the path names.
+    enum class Links { Follow, Refuse };
+
     FileIo() = delete;
 
-    static std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& path);
-    static std::optional<std::string> readText(const std::filesystem::path& path);
+    // Nothing unless the path names a regular file (through a link only when links are followed).
+    static std::optional<std::vector<uint8_t>> readBytes(const std::filesystem::path& path, Links links = Links::Follow);
+    static std::optional<std::string> readText(const std::filesystem::path& path, Links links = Links::Follow);
     // Writes to a temporary file beside the target, flushes it to the disk, renames it over the
     // target and syncs the folder, so the target holds either its old content or all of the new.
     // Every step is checked; on a failure the target is untouched, the temporary file removed and

@@ -202,7 +202,10 @@ TEST_F(PlayField, WhatTouchesWhat) {
         {"released marble", {240, 250}, {0, 400}, filter(0), 0, 0},
     };
     for (const Case& c : cases) {
+        // A new probe may take the address of the one just freed: the cluster marble's record
+        // starts afresh with each probe, so that an address names only the probe of this case.
         probes.clear();
+        clusterMarble.touched.clear();
         Probe& p = launch(c.from, c.velocity, c.filter);
         if (c.filter.maskBits == 0) p.body.setFilter({0, 0});
         run(0.5);

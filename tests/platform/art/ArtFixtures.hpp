@@ -11,6 +11,7 @@
 #include "platform/art/ArtContainer.hpp"
 #include "platform/art/ArtDocument.hpp"
 #include "platform/art/ArtWarnings.hpp"
+#include "support/OutputFolder.hpp"
 
 namespace quintavo::platform::test {
 
@@ -37,8 +38,9 @@ std::shared_ptr<T> child(const std::shared_ptr<ArtContainer>& container, const s
 
 // Keeps a picture under the build folder so that a person can look at it.
 inline void keepPicture(const ArtBitmap& bitmap, const std::string& name) {
-    std::filesystem::create_directories("art-pictures");
-    bitmap.writePng("art-pictures/" + name + ".png");
+    const std::filesystem::path folder = quintavo::test::outputFolder("art-pictures");
+    std::filesystem::create_directories(folder);
+    bitmap.writePng((folder / (name + ".png")).string());
 }
 
 // Collects the runtime's warnings for the lifetime of the object.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/gpu/utils/gpu_converter/importer/DocumentTextures.hpp"
-#include "platform/audio/FakeAudio.hpp"
+#include "support/FakeAudio.hpp"
 #include "platform/display/GpuContext.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -58,7 +58,7 @@ protected:
     test::RecordedLogging logging;  // the atlas reader logs what it drops
     HeadlessRuntime runtime{16, 16};
     std::shared_ptr<GpuContext> gpu = std::make_shared<GpuContext>(&runtime.renderer());
-    std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
+    std::shared_ptr<test::FakeAudio> audio = std::make_shared<test::FakeAudio>();
     TemporaryFolder bundleFolder;
     TemporaryFolder storageFolder;
     std::shared_ptr<BundleFiles> bundle = std::make_shared<BundleFiles>(bundleFolder.path());

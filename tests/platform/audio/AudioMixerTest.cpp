@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/audio/FakeAudio.hpp"
+#include "support/FakeAudio.hpp"
 #include "platform/audio/PassTiming.hpp"
 
 namespace quintavo::platform {
@@ -50,7 +50,7 @@ protected:
         audio.pump();
     }
 
-    FakeAudio audio;
+    test::FakeAudio audio;
 };
 
 TEST_F(AudioMixerTest, APassEndsOnceWhenItsTimeIsUpAndOnlyOnPump) {
@@ -110,7 +110,7 @@ TEST_F(AudioMixerTest, NoticesOfStoppedOrReplacedPassesAreDropped) {
 }
 
 TEST_F(AudioMixerTest, AListenerMayDropItsPassStartAnotherAndDropTheBackEnd) {
-    auto audioOwned = std::make_unique<FakeAudio>();
+    auto audioOwned = std::make_unique<test::FakeAudio>();
     auto sound = audioOwned->makeSound(100);
     std::unique_ptr<IAudioChannel> channel = sound->play(0, 1);
     std::unique_ptr<IAudioChannel> other = sound->play(0, 1);
@@ -128,7 +128,7 @@ TEST_F(AudioMixerTest, AListenerMayDropItsPassStartAnotherAndDropTheBackEnd) {
     ASSERT_TRUE(channel);
     EXPECT_EQ(audioOwned->playing().size(), 1u);
 
-    FakeAudio* raw = audioOwned.get();
+    test::FakeAudio* raw = audioOwned.get();
     channel->setEndListener([&] { audioOwned.reset(); });
     raw->advance(100);
     raw->pump();

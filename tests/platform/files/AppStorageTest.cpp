@@ -75,6 +75,41 @@ TEST_F(AppStorageTest, NamesThatCouldLeaveTheFolderAreRefusedForEveryOperation) 
     EXPECT_FALSE(trace.lines.empty());
 }
 
+// A file of the storage replaced by a link, even to a file of the same content, is not one of its
+// files: not listed, not there, not read through. Deleting the name takes the link, never its target.
+TEST_F(AppStorageTest, ALinkInTheFolderIsNoFileOfIt) {
+    quintavo::test::TraceCapture trace;
+    folder.put("outside.xml", "<assets/>");
+    storage.writeText("inside.xml", "<assets/>");
+    fs::create_directories(folder.path() / "somewhere");
+    struct Case {
+        const char* name;
+        fs::path target;
+    };
+    const Case cases[] = {{"assets.xml", folder.path() / "outside.xml"},
+                          {"again.xml", root / "inside.xml"},
+                          {"dangling.xml", folder.path() / "missing.xml"},
+                          {"folder.xml", folder.path() / "somewhere"}};
+    for (const Case& c : cases) fs::create_symlink(c.target, root / c.name);
+    EXPECT_EQ(storage.listFiles(), Names{"inside.xml"});
+    for (const Case& c : cases) {
+        EXPECT_FALSE(storage.exists(c.name)) << c.name;
+        EXPECT_FALSE(storage.readText(c.name)) << c.name;
+        EXPECT_FALSE(storage.readBytes(c.name)) << c.name;
+    }
+
+    bool deleted = false;
+    storage.deleteFile("assets.xml", [&](bool outcome) { deleted = outcome; });
+    nextTurn();
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "assets.xml")));
+    EXPECT_EQ(test::TemporaryFolder::read(folder.path() / "outside.xml"), "<assets/>");
+    // A write puts a file of its own in the link's place and leaves the target alone.
+    EXPECT_TRUE(storage.writeText("again.xml", "new"));
+    EXPECT_EQ(storage.readText("again.xml"), "new");
+    EXPECT_EQ(storage.readText("inside.xml"), "<assets/>");
+}
+
 TEST_F(AppStorageTest, FailedWriteReportsFailureAndKeepsWhatWasThere) {
     fs::create_directories(root / "taken.xml");  // a folder where the file would go
     EXPECT_FALSE(storage.writeText("taken.xml", "text"));

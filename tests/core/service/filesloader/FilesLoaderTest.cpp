@@ -12,7 +12,7 @@
 #include "core/service/filesloader/IAppAssetManager.hpp"
 #include "helpers/NumberText.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
-#include "platform/audio/FakeAudio.hpp"
+#include "support/FakeAudio.hpp"
 #include "platform/display/GpuContext.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/files/AppStorage.hpp"
@@ -87,7 +87,7 @@ protected:
     test::RecordedLogging logging;
     platform::HeadlessRuntime runtime{16, 16};
     std::shared_ptr<platform::GpuContext> gpu = std::make_shared<platform::GpuContext>(&runtime.renderer());
-    std::shared_ptr<platform::FakeAudio> audio = std::make_shared<platform::FakeAudio>();
+    std::shared_ptr<test::FakeAudio> audio = std::make_shared<test::FakeAudio>();
     test::TemporaryFolder bundleFolder;
     test::TemporaryFolder storageFolder;
     std::shared_ptr<platform::AppStorage> storage =

@@ -19,6 +19,7 @@
 #include "platform/art/ArtFonts.hpp"
 #include "platform/image/PngCodec.hpp"
 #include "platform/runtime/ZeroDelayQueue.hpp"
+#include "support/OutputFolder.hpp"
 
 namespace quintavo::test {
 
@@ -99,8 +100,9 @@ struct ExportRun {
 
 // Keeps a picture under the build folder so that a person can look at it.
 inline void keepPicture(const platform::Bitmap& bitmap, const std::string& name) {
-    std::filesystem::create_directories("export-pictures");
-    platform::PngCodec::write(bitmap, "export-pictures/" + name + ".png");
+    const std::filesystem::path folder = outputFolder("export-pictures");
+    std::filesystem::create_directories(folder);
+    platform::PngCodec::write(bitmap, (folder / (name + ".png")).string());
 }
 
 }  // namespace quintavo::test

@@ -1,4 +1,4 @@
-#include "platform/audio/FakeAudio.hpp"
+#include "support/FakeAudio.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,12 @@
 #include "platform/audio/AudioMixerBase.hpp"
 #include "platform/audio/MixerSound.hpp"
 
-namespace quintavo::platform {
+namespace quintavo::test {
+
+using platform::AudioDecodeResult;
+using platform::AudioMixerBase;
+using platform::IAudioSound;
+using platform::MixerSound;
 
 namespace {
 
@@ -127,4 +132,4 @@ std::vector<FakeAudio::PassRecord> FakeAudio::playing() const { return _mixer->p
 
 const std::vector<FakeAudio::PassRecord>& FakeAudio::starts() const { return _mixer->starts; }
 
-}  // namespace quintavo::platform
+}  // namespace quintavo::test
