@@ -19,10 +19,13 @@
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
 #include "game/menus/view/base/MenuViewBase.hpp"
 #include "game/menus/view/manager/MenusManagerView.hpp"
+#include "game/menus/view/types/about/AboutMenuViewMediator.hpp"
+#include "game/menus/view/types/achievements/AchievementsMenuViewMediator.hpp"
+#include "game/menus/view/types/exitlevel/ExitLevelMenuViewMediator.hpp"
+#include "game/menus/view/types/gameover/GameOverMenuViewMediator.hpp"
+#include "game/menus/view/types/mainmenu/MainMenuViewMediator.hpp"
 #include "game/menus/view/types/level1/Level1View.hpp"
 #include "game/menus/view/types/level1/Level1ViewMediator.hpp"
-#include "game/menus/view/types/placeholder/PlaceholderMenuView.hpp"
-#include "game/menus/view/types/placeholder/PlaceholderMenuViewMediator.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
 #include "loggers/ILogger.hpp"
 #include "platform/PlatformServices.hpp"
@@ -41,12 +44,12 @@ constexpr const char* MENUS_LOGIC_XML = "menusLogicXml";
 // Each screen's row. Rows of screens still to be built show the placeholder screen.
 const std::vector<MapViewToMediator>& screenRows() {
     static const std::vector<MapViewToMediator> rows{
-        MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::MAIN),
-        MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::ABOUT),
-        MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::ACHIEVEMENTS),
-        MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::GAME_OVER),
+        MapViewToMediator::of<MainMenuView, MainMenuViewMediator>(MenuTypes::MAIN),
+        MapViewToMediator::of<AboutMenuView, AboutMenuViewMediator>(MenuTypes::ABOUT),
+        MapViewToMediator::of<AchievementsMenuView, AchievementsMenuViewMediator>(MenuTypes::ACHIEVEMENTS),
+        MapViewToMediator::of<GameOverMenuView, GameOverMenuViewMediator>(MenuTypes::GAME_OVER),
         MapViewToMediator::of<Level1View, Level1ViewMediator>(MenuTypes::LEVEL1),
-        MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::EXIT_LEVEL),
+        MapViewToMediator::of<ExitLevelMenuView, ExitLevelMenuViewMediator>(MenuTypes::EXIT_LEVEL),
     };
     return rows;
 }
