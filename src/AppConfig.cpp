@@ -86,12 +86,6 @@ using Row = AppConfig::InjectorRow;
 enum class Made { OnFirstRequest, AtOnce };
 enum class Unmap { Keeps, Destroys };
 
-// A service whose implementation is still to be built.
-Row placeholder(const char* interfaceName, const char* implementationName, Lifetime lifetime,
-                Unmap unmap = Unmap::Keeps) {
-    return Row{interfaceName, implementationName, lifetime, false, unmap == Unmap::Destroys, nullptr, {}, {}};
-}
-
 template <class I>
 Row single(const char* interfaceName, const char* implementationName, Injector::Factory<I> factory,
            Made made = Made::OnFirstRequest, Unmap unmap = Unmap::Keeps) {

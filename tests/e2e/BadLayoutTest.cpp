@@ -55,7 +55,7 @@ TEST(BadLayout, EachMistakeIsLoggedAndTheScreensShowWhatTheyCan) {
     test::Screens screens(options);
     ASSERT_TRUE(screens.bootToMainMenu());
     const auto& app = screens.app;
-    EXPECT_TRUE(app.logged("[PlaceholderMenuView] [ERROR] Unable to find child with name ghostPart"));
+    EXPECT_TRUE(app.logged("[MainMenuView] [ERROR] Unable to find child with name ghostPart"));
     EXPECT_TRUE(app.logged("[AnimationHandler] [WARNING] The number '0,3' cannot be read; 0 is used"));
     EXPECT_TRUE(app.logged("[Helpers] [ERROR] getChildByName(name = 'nothere.label' not found!!!"));
     screens.app.saveScreenshot("bad_layout_main_menu");
@@ -71,7 +71,7 @@ TEST(BadLayout, EachMistakeIsLoggedAndTheScreensShowWhatTheyCan) {
     // The about screen without its element: logged, shown empty (with its overlay), and the back
     // key still closes it.
     EXPECT_EQ(screens.current(), MenuTypes::ABOUT);
-    EXPECT_TRUE(app.logged("[PlaceholderMenuView] [ERROR] Error while getting childrenNames from _logicXml, _logicXml = null"));
+    EXPECT_TRUE(app.logged("[AboutMenuView] [ERROR] Error while getting childrenNames from _logicXml, _logicXml = null"));
     EXPECT_EQ(screens.currentView()->numChildren(), 1u) << "only the overlay";
     screens.back();
     EXPECT_EQ(screens.current(), MenuTypes::MAIN);

@@ -13,7 +13,7 @@
 
 #include "core/model/achievements/IAchievementVO.hpp"
 #include "core/model/appdata/IAppData.hpp"
-#include "e2e/ScreensFixture.hpp"
+#include "support/Screens.hpp"
 #include "game/menus/MenuTypes.hpp"
 #include "game/menus/events/MenuEvent.hpp"
 #include "game/menus/view/types/achievements/AchievementsMenuView.hpp"

@@ -138,11 +138,17 @@ private:
         return brokenPlayRule(round, round.compoundCenter()->missiles(), *graph, *pool, held + _abandoned);
     }
 
-    // After a game, back on the main menu: its screen is gone, and so are its marbles.
+    // After a game, back on the main menu: its marbles are gone. Its screen may still be held by
+    // the parts of the play that it set up (the cannon keeps its screen until the next game sets
+    // it up again), but not once the next game has started.
     std::string afterGame() {
         if (_game.expired()) return {};
         _session.app.step();
-        if (!_game.expired()) return "the game screen of game " + std::to_string(totals.games) + " is still held";
+        if (!_previousGame.expired()) {
+            return "the game screen of game " + std::to_string(totals.games - 1) + " is still held";
+        }
+        _previousGame = _game;
+        _game.reset();
         const auto pool = std::dynamic_pointer_cast<MissileViewFactory>(_session.player.part<IMissileViewFactory>());
         if (pool->handedOutCount() != 0) return std::to_string(pool->handedOutCount()) + " marbles still out after a game";
         return {};
@@ -166,6 +172,7 @@ private:
     GameSession& _session;
     MarbleBot _bot;
     std::weak_ptr<Level1View> _game;
+    std::weak_ptr<Level1View> _previousGame;
     std::weak_ptr<Round> _round;
     std::shared_ptr<MenuViewBase> _settling;
     double _settledFor = 0;

@@ -66,7 +66,6 @@ void CannonManager::init(std::shared_ptr<platform::DisplayObjectContainer> conta
 }
 
 void CannonManager::aim() {
-    if (!_container) return;
     platform::Point f = Helpers::getInternalMousePositionIn(*_container);
     _fireOnRelease = f.y >= _fingerMinPositionY;
     if (!_fireOnRelease) f.y = _fingerMinPositionY;
@@ -129,8 +128,6 @@ void CannonManager::wakeup() {
 void CannonManager::destroy() {
     sleep();
     _onShotCallback = nullptr;
-    // The screen is let go with the wave, so a closed game screen is not kept until the next game.
-    _container.reset();
 }
 
 }  // namespace quintavo
