@@ -45,11 +45,12 @@ public:
     }
 
     // From the start to the main menu with its intro over.
-    ::testing::AssertionResult bootToMainMenu() {
+    // As a returning player unless told otherwise: a new player's first game shows a hint that
+    // takes the taps on the game's HUD for 5 s.
+    ::testing::AssertionResult bootToMainMenu(bool returningPlayer = true) {
         if (!app.runUntilDispatched(MenuEvent::SHOW, 120)) return ::testing::AssertionFailure() << "no screen shown";
-        // A returning player: the game's first hint would take the taps on its HUD for 5 s.
-        if (const auto appData = app.app().context()->injector().get<IAppData>()) {
-            appData->saveTutorialData("start=true;missileSwitch=true;powerBomb=true");
+        if (returningPlayer) {
+            app.app().context()->injector().get<IAppData>()->saveTutorialData("start=true;missileSwitch=true;powerBomb=true");
         }
         app.run(SETTLE);
         return current() == MenuTypes::MAIN ? ::testing::AssertionSuccess()

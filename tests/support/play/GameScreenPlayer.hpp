@@ -5,11 +5,7 @@
 
 #include "AppConsts.hpp"
 #include "AppSettings.hpp"
-#include "core/engine/Engine.hpp"
-#include "game/helpers/Helpers.hpp"
 #include "game/menus/view/base/MenuViewBase.hpp"
-#include "game/menus/view/manager/MenusManagerView.hpp"
-#include "game/menus/view/manager/MenusManagerViewMediator.hpp"
 #include "game/menus/view/types/level1/Level1View.hpp"
 #include "game/menus/view/types/level1/cannon/ICannonManager.hpp"
 #include "game/menus/view/types/level1/circle/ICompoundCenter.hpp"
@@ -20,8 +16,8 @@
 #include "platform/display/Quad.hpp"
 #include "platform/injector/Context.hpp"
 #include "platform/injector/Injector.hpp"
-#include "platform/injector/MediatorMap.hpp"
 #include "support/HeadlessApp.hpp"
+#include "support/Screens.hpp"
 #include "support/play/PlayTable.hpp"
 
 namespace quintavo::test {
@@ -31,37 +27,15 @@ namespace quintavo::test {
 // driver's pointer, handed to the app at the next step.
 class GameScreenPlayer final : public PlayTable {
 public:
-    explicit GameScreenPlayer(HeadlessApp& app) : _app(app) {}
+    explicit GameScreenPlayer(Screens& screens) : _screens(screens), _app(screens.app) {}
 
-    std::shared_ptr<MenusManagerViewMediator> manager() const {
-        const auto engine = _app.engine();
-        const auto view = engine && engine->numChildren() > 0
-                              ? std::dynamic_pointer_cast<MenusManagerView>(engine->getChildAt(0))
-                              : nullptr;
-        if (!view) return nullptr;
-        for (const auto& mediator : _app.app().context()->mediatorMap()->mediatorsOf(*view)) {
-            if (auto found = std::dynamic_pointer_cast<MenusManagerViewMediator>(mediator)) return found;
-        }
-        return nullptr;
-    }
-    std::shared_ptr<MenuViewBase> currentView() const {
-        const auto found = manager();
-        return found ? found->currentMenuView() : nullptr;
-    }
-    std::string current() const {
-        const auto view = currentView();
-        return view ? view->ID() : "<none>";
-    }
-    std::string stacked() const {
-        const auto found = manager();
-        return found && found->previousMenuView() ? found->previousMenuView()->ID() : "<none>";
-    }
+    std::shared_ptr<MenuViewBase> currentView() const { return _screens.currentView(); }
+    std::string current() const { return _screens.current(); }
+    std::string stacked() const { return _screens.stacked(); }
     // The game screen while it is the current screen or lies under the exit window.
     std::shared_ptr<Level1View> game() const {
-        const auto found = manager();
-        if (!found) return nullptr;
-        if (auto view = std::dynamic_pointer_cast<Level1View>(found->currentMenuView())) return view;
-        return std::dynamic_pointer_cast<Level1View>(found->previousMenuView());
+        if (auto view = std::dynamic_pointer_cast<Level1View>(_screens.currentView())) return view;
+        return std::dynamic_pointer_cast<Level1View>(_screens.stackedView());
     }
     std::shared_ptr<Round> round() const {
         const auto view = game();
@@ -73,15 +47,7 @@ public:
     }
 
     // Taps the middle of a part of the current screen; false when there is no such part.
-    bool tapOn(const std::string& path) {
-        const auto screen = currentView();
-        const auto target = screen ? Helpers::getChildByName(*screen, path) : nullptr;
-        if (!target) return false;
-        const auto bounds = target->getBounds(nullptr);
-        _app.tap(static_cast<float>(bounds.x + bounds.width / 2), static_cast<float>(bounds.y + bounds.height / 2));
-        _app.step();
-        return true;
-    }
+    bool tapOn(const std::string& path) { return static_cast<bool>(_screens.tapOn(path)); }
 
     bool readyToFire() const override {
         const auto view = game();
@@ -90,6 +56,7 @@ public:
                wave->updatesPhysics() && !wave->currentMovingMissile() && !wave->isLost() && !wave->isCleared() &&
                part<ICannonManager>()->canShoot() && queue().missileToShot();
     }
+
     // A hint that dims the screen waits for a tap on its area: the bot taps its middle once the
     // hint has shown.
     bool answerHint() override {
@@ -125,6 +92,7 @@ public:
 private:
     static constexpr int HINT_READ_FRAMES = 15;
 
+    Screens& _screens;
     HeadlessApp& _app;
     int _hintShownFor = 0;
 };

@@ -16,6 +16,7 @@
 #include "game/menus/MenuTypes.hpp"
 #include "game/menus/events/MenuEvent.hpp"
 #include "support/HeadlessApp.hpp"
+#include "support/Screens.hpp"
 #include "support/play/GameScreenPlayer.hpp"
 #include "support/store/TemporaryFolder.hpp"
 
@@ -27,10 +28,10 @@ namespace quintavo::test {
 class GameSession {
 public:
     // Long enough for a navigation (0.1 s), a start (0.1 s) and the longest intro or outro.
-    static constexpr double SETTLE = 0.9;
+    static constexpr double SETTLE = Screens::SETTLE;
 
     explicit GameSession(HeadlessApp::Options options = {})
-        : app(withPreparedStorage(std::move(options), _storage)), player(app) {
+        : screens(withPreparedStorage(std::move(options), _storage)), app(screens.app), player(screens) {
         hearBundleSounds(app);
     }
 
@@ -54,12 +55,8 @@ public:
         return options;
     }
 
-    // From the start to the main menu with its intro over.
-    bool bootToMainMenu() {
-        if (!app.runUntilDispatched(MenuEvent::SHOW, 120)) return false;
-        app.run(SETTLE);
-        return player.current() == MenuTypes::MAIN;
-    }
+    // From the start to the main menu with its intro over, as a new player.
+    bool bootToMainMenu() { return static_cast<bool>(screens.bootToMainMenu(false)); }
     // The main menu's play button, and the game screen started.
     bool play() {
         if (!player.tapOn("playBtn")) return false;
@@ -79,11 +76,8 @@ public:
         }
         return ids;
     }
-    void back() {
-        app.backKey();
-        app.step();
-    }
-    void settle() { app.run(SETTLE); }
+    void back() { screens.back(); }
+    void settle() { screens.settle(); }
 
 private:
     // App storage as a first start of that size leaves it, kept beside the screenshots for every
@@ -130,7 +124,8 @@ private:
     TemporaryFolder _storage;
 
 public:
-    HeadlessApp app;
+    Screens screens;
+    HeadlessApp& app;
     GameScreenPlayer player;
 };
 
