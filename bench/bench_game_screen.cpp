@@ -4,7 +4,8 @@
 // - a frame of the screen on the largest cluster of the curve (wave index 18) while it turns, with
 //   a shot in flight and its tail, a dying burst and lightning running: the app's frame without
 //   SDL's rasteriser (the play, the effects, the particles, the screens' clocks), its median and
-//   99th percentile, and the allocations per frame once the frames have run a while.
+//   99th percentile, and the allocations per frame once the frames have run a while (the frames'
+//   own: the restarts of the burst and the lightning between frames are left out).
 // The marbles are one quad batch, drawn in one call.
 
 #include <benchmark/benchmark.h>
@@ -38,11 +39,15 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1))];
 }
 
+// One app for both benchmarks, left to the end of the program: taking it down among the other
+// statics' destructors would find some of them gone.
 test::GameSession& session() {
-    static test::GameSession made(test::GameSession::size(1080, 1920));
-    static const bool booted = made.bootToMainMenu();
-    (void)booted;
-    return made;
+    static test::GameSession* made = [] {
+        auto* game = new test::GameSession(test::GameSession::size(1080, 1920));
+        game->bootToMainMenu();
+        return game;
+    }();
+    return *made;
 }
 
 // Back on the main menu through the exit window.
@@ -95,7 +100,7 @@ void BM_GameScreenFrameAt1080x1920(benchmark::State& state) {
     std::vector<platform::Point> targets;
     for (size_t i = 1; i < cluster.missiles().size(); i += 6) targets.push_back(cluster.missiles()[i]->body().position());
     std::vector<double> frameMs;
-    long allocationsBefore = 0;
+    long frameAllocations = 0;
     int frame = 0;
     for (auto _ : state) {
         if (frame % 60 == 0) {
@@ -109,16 +114,17 @@ void BM_GameScreenFrameAt1080x1920(benchmark::State& state) {
             dying->startWith(std::static_pointer_cast<platform::DisplayObject>(cluster.missiles()[1]->view().displayObject()), 0xFF0000);
             radius->start(cluster.missiles()[2]->body().position(), targets);
         }
-        if (frame == 600) allocationsBefore = allocations.load();
+        const long before = allocations.load();
         const auto start = std::chrono::steady_clock::now();
         game.app.stepWithoutDrawing(FRAME);
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (frame >= 600) frameAllocations += allocations.load() - before;
         ++frame;
     }
     state.counters["median_ms"] = percentile(frameMs, 0.5);
     state.counters["p99_ms"] = percentile(frameMs, 0.99);
     state.counters["allocations_per_frame"] =
-        frame > 600 ? static_cast<double>(allocations.load() - allocationsBefore) / (frame - 600) : -1;
+        frame > 600 ? static_cast<double>(frameAllocations) / (frame - 600) : -1;
     state.counters["marbles"] = static_cast<double>(cluster.missiles().size());
     state.counters["flying"] = round->currentMovingMissile() == shot && shot ? 1 : 0;
     leaveGame(game);
