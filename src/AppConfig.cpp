@@ -49,6 +49,7 @@
 #include "game/menus/view/manager/MenusManagerViewMediator.hpp"
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
 #include "game/menus/model/soundmanager/SoundManagerMenus.hpp"
+#include "game/menus/view/types/level1/achievementunlocked/AchievementUnlockedManager.hpp"
 #include "game/menus/view/types/level1/animations/AnimationBomb.hpp"
 #include "game/menus/view/types/level1/animations/AnimationEnterOnWheel.hpp"
 #include "game/menus/view/types/level1/animations/AnimationLevelClear.hpp"
@@ -64,7 +65,7 @@
 #include "game/menus/view/types/level1/mistakes/MistakesManager.hpp"
 #include "game/menus/view/types/level1/out/OutChecker.hpp"
 #include "game/menus/view/types/level1/score/ScoreManager.hpp"
-#include "game/menus/view/types/level1/tutorial/ITutorialLevel.hpp"
+#include "game/menus/view/types/level1/tutorial/TutorialLevel.hpp"
 #include "loadingscreen/ILoadingScreen.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
 #include "loadingscreen/LoadingScreenViewMediator.hpp"
@@ -84,12 +85,6 @@ using Row = AppConfig::InjectorRow;
 
 enum class Made { OnFirstRequest, AtOnce };
 enum class Unmap { Keeps, Destroys };
-
-// A service whose implementation is still to be built.
-Row placeholder(const char* interfaceName, const char* implementationName, Lifetime lifetime,
-                Unmap unmap = Unmap::Keeps) {
-    return Row{interfaceName, implementationName, lifetime, false, unmap == Unmap::Destroys, nullptr, {}, {}};
-}
 
 template <class I>
 Row single(const char* interfaceName, const char* implementationName, Injector::Factory<I> factory,
@@ -263,7 +258,12 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
             [](Injector& injector) { return std::make_shared<ScoreManager>(injector.get<ISoundManagerMenus>()); }),
         single<ICannonManager>("ICannonManager", "CannonManager",
                                [](Injector&) { return std::make_shared<CannonManager>(); }),
-        placeholder("IAchievementUnlockedManager", "AchievementUnlockedManager", Lifetime::Single),
+        single<IAchievementUnlockedManager>("IAchievementUnlockedManager", "AchievementUnlockedManager",
+                                            [](Injector& injector) {
+                                                return std::make_shared<AchievementUnlockedManager>(
+                                                    injector.get<ISoundManagerMenus>(), injector.get<IAppData>(),
+                                                    injector.get<IAdverts>());
+                                            }),
         single<IInteractionManager>(
             "IInteractionManager", "InteractionManager",
             [](Injector& injector) {
@@ -297,7 +297,10 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
         single<IOutChecker>("IOutChecker", "OutChecker", [](Injector& injector) {
             return std::make_shared<OutChecker>(injector.get<IMissileViewFactory>());
         }),
-        placeholder("ITutorialLevel", "TutorialLevel", Lifetime::Single),
+        single<ITutorialLevel>("ITutorialLevel", "TutorialLevel",
+                               [](Injector& injector) {
+                                   return std::make_shared<TutorialLevel>(injector.get<IAppData>(), device(injector)->gpu);
+                               }),
         single<IAppCommandMap>(
             "IAppCommandMap", "AppCommandMap",
             [](Injector& injector) {

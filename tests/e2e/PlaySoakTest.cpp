@@ -15,6 +15,7 @@
 #include "loggers/LoggerFactory.hpp"
 #include "support/RecordingLogTarget.hpp"
 #include "support/play/MarbleBot.hpp"
+#include "support/play/PlayRules.hpp"
 #include "support/play/WaveRig.hpp"
 #include "utils/random/RandomSource.hpp"
 
@@ -33,60 +34,8 @@ constexpr double GAME_OVER_DELAY = 1;
 
 // What the play must hold after every shot; the first broken rule, or nothing.
 std::string brokenRule(const test::WaveRig& rig) {
-    const Round& round = *rig.round;
-    const MissileList& cluster = rig.cluster->missiles();
-    const double r = rig.radius();
-
-    MissileList graph = rig.graph->missiles();
-    MissileList sortedCluster = cluster;
-    std::sort(graph.begin(), graph.end());
-    std::sort(sortedCluster.begin(), sortedCluster.end());
-    if (graph != sortedCluster) return "the match graph differs from the cluster";
-
-    // Linked marble to marble (2.2 r) to the centre.
-    std::vector<bool> reached(cluster.size(), false);
-    std::vector<size_t> open{0};
-    reached[0] = true;
-    while (!open.empty()) {
-        const size_t at = open.back();
-        open.pop_back();
-        for (size_t i = 0; i < cluster.size(); ++i) {
-            if (reached[i]) continue;
-            if (Point::distance(cluster[i]->body().position(), cluster[at]->body().position()) > 2.2 * r + 1e-6) continue;
-            reached[i] = true;
-            open.push_back(i);
-        }
-    }
-    for (size_t i = 0; i < cluster.size(); ++i) {
-        if (!reached[i]) return cluster[i]->toString() + " is not linked to the centre";
-    }
-    for (size_t i = 0; i < cluster.size(); ++i) {
-        for (size_t j = i + 1; j < cluster.size(); ++j) {
-            const double d = Point::distance(cluster[i]->body().position(), cluster[j]->body().position());
-            if (d < 1.99 * r) {
-                return cluster[i]->toString() + " and " + cluster[j]->toString() + " overlap, " + numberToText(d) +
-                       " apart";
-            }
-        }
-    }
-
-    const MissileList& all = round.allMissiles();
-    for (const MissilePtr& m : all) {
-        if (std::count(all.begin(), all.end(), m) != 1) return m->toString() + " is drawn twice";
-    }
-    const size_t handedOut = rig.pool->handedOutCount();
-    const size_t held = rig.abandoned + rig.liveMarbles().size();
-    if (handedOut != held) {
-        return "the pool has " + std::to_string(handedOut) + " marbles out, the play holds " + std::to_string(held);
-    }
-    // The two wall bodies, the cluster, the marbles falling and the marbles flying.
-    const size_t bodies = 2 + cluster.size() + round.garbagedMissiles().size() + round.mistakeMissiles().size() +
-                          (round.currentMovingMissile() ? 1 : 0);
-    if (round.world()->bodyCount() != bodies) {
-        return "the world holds " + std::to_string(round.world()->bodyCount()) + " bodies, the play " +
-               std::to_string(bodies);
-    }
-    return {};
+    return test::brokenPlayRule(*rig.round, rig.cluster->missiles(), *rig.graph, *rig.pool,
+                                rig.abandoned + rig.liveMarbles().size());
 }
 
 // Whole games on the headless rig, the bot playing and the session answering the wave's outcomes
@@ -119,7 +68,8 @@ public:
     // resolved shot write a line of the trace.
     void playGame(uint64_t seed, double missRate, size_t shotBudget, int32_t firstLevel = 0) {
         RandomSource::global().seed(seed);
-        test::MarbleBot bot(rig, seed, missRate);
+        test::WaveRigTable table(rig);
+        test::MarbleBot bot(table, seed, missRate);
         rig.newGame();
         ++totals.games;
         RoundData::level = firstLevel - 1;

@@ -65,8 +65,12 @@ HeadlessApp::~HeadlessApp() {
     _app.reset();
 }
 
-bool HeadlessApp::step(double seconds) {
-    const bool framed = _runtime.step(seconds);
+bool HeadlessApp::step(double seconds) { return turn(seconds, true); }
+
+bool HeadlessApp::stepWithoutDrawing(double seconds) { return turn(seconds, false); }
+
+bool HeadlessApp::turn(double seconds, bool draw) {
+    const bool framed = _runtime.step(seconds, draw);
     // The fake sound clock follows the frames, as real sound follows the wall clock.
     if (framed) _audio->advance(seconds * 1000.0);
     return framed;

@@ -69,6 +69,8 @@ public:
     // One turn of the loop with a frame of the given seconds; true when a frame ran (the app is
     // active).
     bool step(double seconds = FRAME);
+    // The same turn without drawing the picture (long soaks, where only the play counts).
+    bool stepWithoutDrawing(double seconds = FRAME);
     // Turns of `frame` seconds until `seconds` have passed.
     void run(double seconds, double frame = FRAME);
     // Turns until an event of the type has been dispatched (counting those already in the bus log),
@@ -121,6 +123,8 @@ public:
     static std::filesystem::path screenshotFolder();
 
 private:
+    bool turn(double seconds, bool draw);
+
     TraceCapture _trace;
     TemporaryFolder _storage;
     std::filesystem::path _storageRoot;

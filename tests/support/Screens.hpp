@@ -15,6 +15,11 @@
 #include "game/menus/view/base/MenuViewBase.hpp"
 #include "game/menus/view/manager/MenusManagerView.hpp"
 #include "game/menus/view/manager/MenusManagerViewMediator.hpp"
+#include "game/menus/view/types/level1/Level1View.hpp"
+#include "game/menus/view/types/level1/round/RoundEventType.hpp"
+#include "game/menus/view/types/level1/score/IScoreManager.hpp"
+#include "core/model/appdata/IAppData.hpp"
+#include "platform/injector/Injector.hpp"
 #include "platform/injector/Context.hpp"
 #include "platform/injector/MediatorMap.hpp"
 #include "support/HeadlessApp.hpp"
@@ -28,6 +33,8 @@ class Screens {
 public:
     // Long enough for a navigation (0.1 s), a start (0.1 s) and the longest intro or outro (0.45 s).
     static constexpr double SETTLE = 0.9;
+    // From a lost game to the game-over screen: 0.66 of the game-over sound, then the navigation.
+    static constexpr double GAME_OVER_WAIT = 1.5;
 
     explicit Screens(HeadlessApp::Options options = {}) : app(std::move(options)) {}
 
@@ -39,8 +46,13 @@ public:
     }
 
     // From the start to the main menu with its intro over.
-    ::testing::AssertionResult bootToMainMenu() {
+    // As a returning player unless told otherwise: a new player's first game shows a hint that
+    // takes the taps on the game's HUD for 5 s.
+    ::testing::AssertionResult bootToMainMenu(bool returningPlayer = true) {
         if (!app.runUntilDispatched(MenuEvent::SHOW, 120)) return ::testing::AssertionFailure() << "no screen shown";
+        if (returningPlayer) {
+            app.app().context()->injector().get<IAppData>()->saveTutorialData("start=true;missileSwitch=true;powerBomb=true");
+        }
         app.run(SETTLE);
         return current() == MenuTypes::MAIN ? ::testing::AssertionSuccess()
                                             : ::testing::AssertionFailure() << "current: " << current();
@@ -96,8 +108,19 @@ public:
         app.step();
         return ::testing::AssertionSuccess();
     }
-    // A tap at a place of the screen given in fractions of its size.
+    // A tap at a place of the screen given in fractions of its size. On the game screen, where a
+    // tap fires the cannon, the walks take it for the end of the game: the game scores what the
+    // test put in the app data as the game's score, and the wave tells the screen that it is lost.
     void tapAt(double fractionX, double fractionY) {
+        if (const auto game = std::dynamic_pointer_cast<Level1View>(currentView())) {
+            auto& injector = app.app().context()->injector();
+            const auto score = injector.get<IScoreManager>();
+            const double wanted = injector.get<IAppData>()->currentPlayerScore();
+            if (wanted > score->score()) score->add(static_cast<int32_t>(wanted - score->score()), false);
+            game->onRoundCallback(RoundEventType::WRONG);
+            for (double waited = 0; waited < GAME_OVER_WAIT && currentView() == game; waited += HeadlessApp::FRAME) app.step();
+            return;
+        }
         app.tap(static_cast<float>(fractionX * width()), static_cast<float>(fractionY * height()));
         app.step();
     }

@@ -31,7 +31,7 @@ void AppRuntimeBase::useAmbientAudioSession() {
     SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient");
 }
 
-bool AppRuntimeBase::runTurn(const std::function<double()>& passedSeconds) {
+bool AppRuntimeBase::runTurn(const std::function<double()>& passedSeconds, bool draw) {
     if (_exited) return false;
     // Events posted while these are handled (an unconsumed back key closing the window) wait for
     // the next turn, like tasks added while the tasks run.
@@ -45,7 +45,7 @@ bool AppRuntimeBase::runTurn(const std::function<double()>& passedSeconds) {
     if (!_active || _exited) return false;
     const double passed = passedSeconds();
     if (_client) _guard.run([&] { _client->onFrame(passed); });
-    render();
+    if (draw) render();
     return true;
 }
 

@@ -47,8 +47,8 @@ protected:
     // Queues an event for the events step of the next turn.
     void post(const RuntimeEvent& event) { _events.push_back(event); }
     // One turn: the events queued before it began, the zero-delay tasks, then, while active, the
-    // frame with the time that passedSeconds gives and the render. True when a frame ran.
-    bool runTurn(const std::function<double()>& passedSeconds);
+    // frame with the time that passedSeconds gives and, when asked, the render. True when a frame ran.
+    bool runTurn(const std::function<double()>& passedSeconds, bool draw = true);
     // One turn on the wall clock, paced at the frame rate: a frame gets the time since the last
     // one (one frame's time after a pause); after it, waiting zero-delay tasks run on for a share
     // of the frame's time, and the rest of the frame's time is slept out. False when no frame

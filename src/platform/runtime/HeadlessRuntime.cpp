@@ -39,8 +39,8 @@ void HeadlessRuntime::deactivate() { post(RuntimeEvent::of(Kind::Deactivate)); }
 void HeadlessRuntime::exit() { post(RuntimeEvent::of(Kind::Exit)); }
 void HeadlessRuntime::loseRenderDevice() { post(RuntimeEvent::of(Kind::RenderDeviceReset)); }
 
-bool HeadlessRuntime::step(double seconds) {
-    return runTurn([seconds] { return seconds; });
+bool HeadlessRuntime::step(double seconds, bool draw) {
+    return runTurn([seconds] { return seconds; }, draw);
 }
 
 std::vector<uint8_t> HeadlessRuntime::readPixels() {

@@ -29,8 +29,8 @@ public:
     void loseRenderDevice();
 
     // One turn: the injected events, the zero-delay tasks, then, while active, a frame of the
-    // given seconds and a render. True when a frame ran.
-    bool step(double seconds);
+    // given seconds and, unless told otherwise, a render. True when a frame ran.
+    bool step(double seconds, bool draw = true);
     // One turn on the wall clock, paced as the desktop loop paces it (timing programs).
     bool stepPaced() { return runPacedTurn(); }
 

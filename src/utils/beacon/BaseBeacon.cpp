@@ -26,7 +26,7 @@ platform::ListenerId BaseBeacon::registerTick(TickCallback callback, bool sendRe
                                    [&](const Subscriber& s) { return heldHandle != 0 && s.handle == heldHandle; });
     if (held != _subscribers.end()) return heldHandle;
     const auto handle = platform::nextListenerId();
-    _subscribers.push_back({handle, std::move(callback), sendRealTime});
+    _subscribers.push_back({handle, std::make_shared<const TickCallback>(std::move(callback)), sendRealTime});
     return handle;
 }
 
@@ -90,8 +90,8 @@ void BaseBeacon::onTick(double frameSeconds) {
     while (_nextToCall < _subscribers.size()) {
         const Subscriber& subscriber = _subscribers[_nextToCall++];
         const double seconds = subscriber.sendRealTime ? passed : capped;
-        const TickCallback callback = subscriber.callback;  // the subscriber may unregister itself
-        callback(seconds);
+        const auto callback = subscriber.callback;  // the subscriber may unregister itself
+        (*callback)(seconds);
     }
 }
 

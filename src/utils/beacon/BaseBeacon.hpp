@@ -61,7 +61,8 @@ protected:
 private:
     struct Subscriber {
         platform::ListenerId handle;
-        TickCallback callback;
+        // Shared, so that keeping it through its call copies no function (a tick allocates nothing).
+        std::shared_ptr<const TickCallback> callback;
         bool sendRealTime;
     };
 

@@ -30,7 +30,9 @@
 #include "support/play/FakeSoundManagerMenus.hpp"
 #include "support/play/FakeTutorialLevel.hpp"
 #include "support/play/MarbleArt.hpp"
+#include "support/play/PlayRules.hpp"
 #include "support/play/PlayScreen.hpp"
+#include "support/play/PlayTable.hpp"
 #include "support/tracking/RecordingAppTracker.hpp"
 
 namespace quintavo::test {
@@ -134,13 +136,9 @@ public:
     }
 
     // Aims the cannon at a point of the screen and fires, through the stage's pointer as a finger
-    // would: down where the line from the cannon's pivot to the point crosses below the finger
-    // line, and up again there.
+    // would.
     void fireAt(platform::Point target) {
-        const platform::Point d = cannon->missileDownGlobalPosition();
-        const double below = cannon->fingerMinPositionY() + 5 - d.y;
-        const double dy = std::max(target.y - d.y, 1e-6);
-        const platform::Point finger{d.x + (target.x - d.x) * below / dy, d.y + below};
+        const platform::Point finger = PlayTable::fingerFor(*cannon, target);
         touch(platform::PointerPhase::Began, finger);
         touch(platform::PointerPhase::Ended, finger);
     }
@@ -160,19 +158,7 @@ public:
     }
 
     // Every marble the wave and the queue hold, each once.
-    MissileList liveMarbles() const {
-        MissileList all;
-        auto add = [&all](const MissilePtr& m) {
-            if (m && std::find(all.begin(), all.end(), m) == all.end()) all.push_back(m);
-        };
-        if (round) {
-            for (const auto& m : round->allMissiles()) add(m);
-        }
-        for (const auto& m : queue->missiles()) add(m);
-        for (const auto& m : queue->waitingStack()) add(m);
-        for (const auto& m : slotMarbles()) add(m);
-        return all;
-    }
+    MissileList liveMarbles() const { return heldMarbles(round.get(), *queue); }
     MissileList slotMarbles() const {
         MissileList held;
         for (const auto& slot : queue->slots()) {
@@ -219,6 +205,24 @@ public:
     std::function<void(const std::string&)> onOutcome;
     // Marbles left with the pool by destroyed waves of this game.
     size_t abandoned = 0;
+};
+
+// The rig as the bot's table.
+class WaveRigTable final : public PlayTable {
+public:
+    explicit WaveRigTable(WaveRig& rig) : _rig(rig) {}
+
+    bool readyToFire() const override { return _rig.readyToFire(); }
+    const ICannonManager& cannon() const override { return *_rig.cannon; }
+    const InteractionManager& queue() const override { return *_rig.queue; }
+    const MissileList& clusterMarbles() const override { return _rig.cluster->missiles(); }
+    platform::Point center() const override { return _rig.center; }
+    double width() const override { return WaveRig::WIDTH; }
+    double height() const override { return WaveRig::HEIGHT; }
+    void touch(platform::PointerPhase phase, platform::Point at) override { _rig.touch(phase, at); }
+
+private:
+    WaveRig& _rig;
 };
 
 }  // namespace quintavo::test

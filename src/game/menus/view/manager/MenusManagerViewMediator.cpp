@@ -26,8 +26,8 @@
 #include "game/menus/view/types/exitlevel/ExitLevelMenuViewMediator.hpp"
 #include "game/menus/view/types/gameover/GameOverMenuViewMediator.hpp"
 #include "game/menus/view/types/mainmenu/MainMenuViewMediator.hpp"
-#include "game/menus/view/types/placeholder/PlaceholderMenuView.hpp"
-#include "game/menus/view/types/placeholder/PlaceholderMenuViewMediator.hpp"
+#include "game/menus/view/types/level1/Level1View.hpp"
+#include "game/menus/view/types/level1/Level1ViewMediator.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
 #include "loggers/ILogger.hpp"
 #include "platform/PlatformServices.hpp"
@@ -50,7 +50,7 @@ const std::vector<MapViewToMediator>& screenRows() {
         MapViewToMediator::of<AboutMenuView, AboutMenuViewMediator>(MenuTypes::ABOUT),
         MapViewToMediator::of<AchievementsMenuView, AchievementsMenuViewMediator>(MenuTypes::ACHIEVEMENTS),
         MapViewToMediator::of<GameOverMenuView, GameOverMenuViewMediator>(MenuTypes::GAME_OVER),
-        MapViewToMediator::of<PlaceholderMenuView, PlaceholderMenuViewMediator>(MenuTypes::LEVEL1),
+        MapViewToMediator::of<Level1View, Level1ViewMediator>(MenuTypes::LEVEL1),
         MapViewToMediator::of<ExitLevelMenuView, ExitLevelMenuViewMediator>(MenuTypes::EXIT_LEVEL),
     };
     return rows;
@@ -272,7 +272,9 @@ bool MenusManagerViewMediator::onKeyboardEvent(int keyCode) {
     if (current == MenuTypes::ABOUT || current == MenuTypes::ACHIEVEMENTS || current == MenuTypes::EXIT_LEVEL) {
         dispatch(MenuEvent::createEventWith(MenuEvent::HIDE_CURRENT));
     } else if (current == MenuTypes::LEVEL1) {
-        dispatch(MenuEvent::createEventWith(MenuEvent::SHOW_ON_TOP, MenuTypes::EXIT_LEVEL));
+        // A lost game is on its way to the game-over screen; the exit window would skip it.
+        const auto game = std::dynamic_pointer_cast<Level1View>(_currentMenuView);
+        if (!game || !game->isLost()) dispatch(MenuEvent::createEventWith(MenuEvent::SHOW_ON_TOP, MenuTypes::EXIT_LEVEL));
     }
     return true;
 }

@@ -24,7 +24,6 @@ namespace {
 constexpr const char* INTRO = "intro";
 constexpr const char* OUTRO = "outro";
 constexpr uint32_t OVERLAY_COLOR = 0x3A3F47;
-constexpr const char* NOTE_TEXT = "The game screen comes later";
 
 using Exit = PlaceholderMenuView::Exit;
 
@@ -38,10 +37,6 @@ const std::map<std::string, std::vector<Exit>>& exitTable() {
         {MenuTypes::ACHIEVEMENTS, {{"menu2Btn", MenuEvent::HIDE_CURRENT, "", true}}},
         {MenuTypes::GAME_OVER,
          {{"menuBtn", MenuEvent::SHOW, MenuTypes::MAIN, false}, {"replayBtn", MenuEvent::SHOW, MenuTypes::LEVEL1, false}}},
-        // A tap outside the exit button stands for a lost game.
-        {MenuTypes::LEVEL1,
-         {{"hud.exitLevelBtn", MenuEvent::SHOW_ON_TOP, MenuTypes::EXIT_LEVEL, false},
-          {"", MenuEvent::SHOW, MenuTypes::GAME_OVER, false}}},
         {MenuTypes::EXIT_LEVEL,
          {{"exitWindow.exitBtn", MenuEvent::SHOW, MenuTypes::MAIN, true},
           {"exitWindow.cancelBtn", MenuEvent::HIDE_CURRENT, "", true}}},
@@ -73,7 +68,6 @@ void PlaceholderMenuView::initialize() {
     // These two draw their own sky, since they may lie over another screen.
     if (_id == MenuTypes::ACHIEVEMENTS || _id == MenuTypes::GAME_OVER) addChild(Helpers::createDefaultBg());
     MenuViewBase::initialize();
-    if (_id == MenuTypes::LEVEL1) addNote();
 
     for (const Exit& exit : exitsOf(_id)) {
         if (exit.button[0] == '\0') {
@@ -107,36 +101,6 @@ void PlaceholderMenuView::addOverlay() {
                                           static_cast<float>(AppSettings::SCREEN_HEIGHT), OVERLAY_COLOR);
     overlay->setName(OVERLAY_NAME);
     addChild(overlay);
-}
-
-void PlaceholderMenuView::addNote() {
-    // The game screen's stand-in keeps only its background and its HUD (with the exit button).
-    for (const auto& part : children()) {
-        if (part->name() != "background" && part->name() != "hud") part->setVisible(false);
-    }
-    if (!_importerConfigXml) return;
-    // In the largest of the module's fonts that has every letter of the note.
-    std::string face;
-    float largest = 0;
-    for (const auto& font : _importerConfigXml->document_element().child("fonts").children("font")) {
-        const std::string name = font.child("info").attribute("face").as_string();
-        const auto bitmapFont = platform::TextField::getBitmapFont(name);
-        if (!bitmapFont || bitmapFont->size() <= largest) continue;
-        bool covers = true;
-        for (const char letter : std::string_view(NOTE_TEXT)) {
-            if (letter != ' ' && !bitmapFont->getChar(static_cast<unsigned char>(letter))) covers = false;
-        }
-        if (!covers) continue;
-        largest = bitmapFont->size();
-        face = name;
-    }
-    if (face.empty()) return;
-    const float width = static_cast<float>(AppSettings::SCREEN_WIDTH);
-    auto note = platform::TextField::create(width, largest * 2.5f, NOTE_TEXT, face);
-    note->setName(NOTE_NAME);
-    note->setVAlign(platform::VAlign::Center);
-    note->setY(static_cast<float>(AppSettings::SCREEN_HEIGHT) / 2 - note->height() / 2);
-    addChild(note);
 }
 
 void PlaceholderMenuView::start() {

@@ -15,11 +15,10 @@ class IAnimationHandler;
 class ICloudsMover;
 
 // PLACEHOLDER for the screens that are still to be built (the main menu, about, achievements,
-// game-over and exit screens, and the game screen): it builds the screen's children from the layout
+// game-over and exit screens): it builds the screen's children from the layout
 // file, plays its "intro" (and "outro" before leaving where the screen has one), drifts its clouds,
 // and arms the buttons that lead to the other screens, so that every screen can be reached. The
-// game screen's stand-in says that the game comes later, and a tap on it outside its exit button
-// stands for a lost game. The real screens replace their rows in the screen map one by one.
+// real screens replace their rows in the screen map one by one.
 class PlaceholderMenuView final : public MenuViewBase {
 public:
     // Where one of the screen's buttons leads: the button's path ("" for a tap anywhere on the
@@ -32,7 +31,6 @@ public:
     };
     using Navigate = std::function<void(const std::string& eventType, const std::string& screen)>;
 
-    static constexpr const char* NOTE_NAME = "placeholderNote";
     static constexpr const char* OVERLAY_NAME = "overlay";
 
     PlaceholderMenuView(std::string id, std::shared_ptr<IAppAssetManager> assetMng);
@@ -59,7 +57,6 @@ private:
     };
 
     void addOverlay();
-    void addNote();
     void onIntroComplete();
     void armButtons(bool armed);
     void leaveBy(const Exit& exit);

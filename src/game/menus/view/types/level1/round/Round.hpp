@@ -133,6 +133,7 @@ public:
     const platform::PhysicsWorld* world() const;
     const std::shared_ptr<platform::QuadBatch>& batch() const { return _batch; }
     platform::Point centerPt() const { return _centerPt; }
+    const std::shared_ptr<ICompoundCenter>& compoundCenter() const { return _parts.compoundCenter; }
 
 private:
     struct Physics;
