@@ -108,7 +108,7 @@ protected:
 
 TEST_F(TutorialLevelTest, FirstGameShowsStartAtOnceStoresItAsUsedAndTheFirstShotHidesIt) {
     init(std::nullopt);
-    EXPECT_TRUE(logged("[TutorialLevel] [DEBUG] No data in sharedData, is first time")) << log->lines.size();
+    EXPECT_TRUE(logged("[TutorialLevel] [DEBUG] No data in sharedData, is first time")) << logging.lines().size();
     EXPECT_EQ(appData->tutorial, "start=false;missileSwitch=false;powerBomb=false");
     EXPECT_TRUE(RoundData::tutorialMode());
     EXPECT_EQ(screen->getChildByName("marks"), nullptr);
