@@ -11,6 +11,7 @@
 
 #include "support/play/GameSoak.hpp"
 #include "support/store/TemporaryFolder.hpp"
+#include "utils/random/RandomSource.hpp"
 
 namespace quintavo {
 namespace {
@@ -41,7 +42,11 @@ TEST(GameScreenSoak, TheSameSeedPlaysTheSameGame) {
         if (child == 0) {
             test::GameSession session(test::GameSession::size(320, 480, 77));
             test::GameSoak soak(session, 77, 0.3);
-            std::string fault = session.bootToMainMenu() ? soak.run(40) : "no main menu";
+            // The boot's length varies with what app storage holds, so the game's draws start
+            // from the seed once the main menu shows.
+            const bool booted = session.bootToMainMenu();
+            RandomSource::global().seed(77);
+            std::string fault = booted ? soak.run(40) : "no main menu";
             {
                 std::ofstream out(traces.path() / name);
                 for (const auto& line : soak.trace) out << line << "\n";
