@@ -9,8 +9,12 @@
 #include "core/engine/Engine.hpp"
 #include "core/events/GlobalEvent.hpp"
 #include "core/service/tracking/IAppTracker.hpp"
+#include "engine/cpu/console/ConsoleCPU.hpp"
+#include "engine/globals/console/ConsoleEventConsts.hpp"
+#include "engine/gpu/utils/beacon/BeaconGPU.hpp"
 #include "loggers/LoggerFactory.hpp"
 #include "loggers/LoggerLevels.hpp"
+#include "loggers/targets/OutputableLoggingTarget.hpp"
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/audio/IAudio.hpp"
 #include "platform/display/GpuContext.hpp"
@@ -54,7 +58,10 @@ Quintavo::Quintavo(platform::PlatformServices services)
     _nativeLayer = std::make_shared<platform::NativeLayer>(screen.width, screen.height);
 }
 
-Quintavo::~Quintavo() { destroy(); }
+Quintavo::~Quintavo() {
+    destroy();
+    if (_console) _console->destroy();
+}
 
 void Quintavo::initialize() {
     // 1. Logging at WARNING, without a target: the shipped game prints nothing.
@@ -167,6 +174,29 @@ void Quintavo::onRendererInitComplete() {
     AppConsts::engine = _engine;
     AppConsts::nativeRoot = weak_from_this();
     _engine->initAndStart();
+    if (AppSettings::USE_CONSOLE && !_console) createConsole();
+    if (_console) _console->resize(AppSettings::SCREEN_WIDTH, AppSettings::SCREEN_HEIGHT);
+}
+
+void Quintavo::createConsole() {
+    auto callback = [weak = weak_from_this()](const std::string& eventID,
+                                              const std::optional<BaseConsole::LevelListEntry>& data) {
+        if (const auto app = weak.lock()) app->onConsoleEvent(eventID, data);
+    };
+    _console = ConsoleCPU::create(_nativeLayer, BeaconGPU::getInstance(), std::move(callback), std::nullopt,
+                                  [this] { _runtime.requestGarbageCollection(); });
+    LoggerFactory::addTarget(std::make_shared<OutputableLoggingTarget>(_console));
+}
+
+void Quintavo::onConsoleEvent(const std::string& eventID, const std::optional<BaseConsole::LevelListEntry>&) {
+    if (_destroyed) return;
+    if (eventID == ConsoleEventConsts::SLEEP) {
+        onAppStatusChanged(AppStatus::Deactivate);
+    } else if (eventID == ConsoleEventConsts::WAKEUP) {
+        onAppStatusChanged(AppStatus::Activate);
+    } else if (eventID == ConsoleEventConsts::DESTROY) {
+        destroy();
+    }
 }
 
 void Quintavo::removeAndDestroyPreloader() {
@@ -181,6 +211,10 @@ void Quintavo::removeAndDestroyPreloader() {
 void Quintavo::onPointer(const platform::PointerEvent& event) {
     if (_destroyed) return;
     _nativeLayer->setPointerPosition({event.x, event.y});
+    // A view of the native layer that takes the event (the console) keeps it from the game.
+    const bool taken = _nativeLayer->handlePointer(event);
+    _runtime.setPointerCursor(_nativeLayer->cursor());
+    if (taken || event.phase == platform::PointerPhase::Wheel || _destroyed) return;
     if (_renderer) _renderer->handlePointer(event);
 }
 

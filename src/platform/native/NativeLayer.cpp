@@ -31,7 +31,11 @@ void NativeLayer::addChild(const std::shared_ptr<NativeView>& view) {
     if (view->_layer && view->_layer != this) view->_layer->removeChild(*view);
     const bool moved = contains(*view);
     std::erase(_children, view);
-    _children.push_back(view);
+    auto place = _children.end();
+    if (!view->staysOnTop()) {
+        place = std::find_if(_children.begin(), _children.end(), [](const auto& v) { return v->staysOnTop(); });
+    }
+    _children.insert(place, view);
     view->_layer = this;
     invalidate();
     if (!moved) notify(view, true);
@@ -74,6 +78,18 @@ void NativeLayer::setQuality(ArtQuality quality) {
     invalidate();
 }
 
+bool NativeLayer::handlePointer(const PointerEvent& event) {
+    const auto views = _children;  // a view may leave the layer while it handles the event
+    _cursor = PointerCursor::Arrow;
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        if ((*it)->handlePointer(event)) {
+            _cursor = (*it)->cursor();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool NativeLayer::handleBackKey() {
     bool consumed = false;
     _backKeyListeners.forEach([&consumed](BackKeyListener& listener) {
@@ -99,8 +115,7 @@ void NativeLayer::notify(const std::shared_ptr<NativeView>& view, bool added) {
 }
 
 bool NativeLayer::hasVisibleView() const {
-    return std::any_of(_children.begin(), _children.end(),
-                       [](const auto& view) { return view->node() && view->node()->visible(); });
+    return std::any_of(_children.begin(), _children.end(), [](const auto& view) { return view->hasVisibleContent(); });
 }
 
 int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
@@ -119,14 +134,7 @@ int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
 
 void NativeLayer::redraw(const std::shared_ptr<GpuContext>& context) {
     ArtBitmap picture(_width, _height);
-    for (const auto& view : _children) {
-        const auto& node = view->node();
-        if (!node || !node->visible()) continue;
-        ArtDrawOptions options;
-        options.matrix = node->matrix();
-        options.quality = _quality;
-        ArtRenderer::draw(*node, picture, options);
-    }
+    for (const auto& view : _children) view->draw(picture, _quality);
     const bool reusable = _texture && _textureContext == context && _texture->source()->width() == _width &&
                           _texture->source()->height() == _height;
     if (reusable) {

@@ -22,8 +22,9 @@ class Texture;
 
 // The native display list and its stage: the views drawn above the GPU layer, the stage's quality
 // (best draws the art with antialiasing, low without), the back key and the last pointer position.
-// It takes no pointer input itself. As the context view it tells the container when a view enters
-// or leaves, so that views are processed and mediated on their own.
+// It takes no pointer input itself: a pointer event goes to its views, top first, until one takes
+// it. As the context view it tells the container when a view enters or leaves, so that views are
+// processed and mediated on their own.
 //
 // The views are drawn together into one picture the size of the layer, made again only after a
 // change (a view added, removed or invalidated, a new quality or size), uploaded as one texture and
@@ -43,8 +44,8 @@ public:
     int height() const { return _height; }
     void setSize(int width, int height);
 
-    // On top of the others; a view already in the layer moves to the top. Throws
-    // std::invalid_argument for no view.
+    // On top of the others (below the views that stay on top, unless it stays on top itself); a
+    // view already in the layer moves to the top. Throws std::invalid_argument for no view.
     void addChild(const std::shared_ptr<NativeView>& view);
     // False when the view is not in the layer.
     bool removeChild(const NativeView& view);
@@ -61,6 +62,11 @@ public:
     void removeBackKeyListener(ListenerId id) { _backKeyListeners.remove(id); }
     // Every listener hears the key; true when one of them consumed it.
     bool handleBackKey();
+
+    // Hands the event to the views, top first; true when one took it.
+    bool handlePointer(const PointerEvent& event);
+    // The pointer's look that the topmost view taking the pointer asks for.
+    PointerCursor cursor() const { return _cursor; }
 
     // Where the pointer was last seen, in the screen's pixels.
     Point pointerPosition() const { return _pointer; }
@@ -92,6 +98,7 @@ private:
     ListenerList<BackKeyListener> _backKeyListeners;
     std::map<ListenerId, std::pair<ViewListener, ViewListener>> _viewListeners;
     Point _pointer;
+    PointerCursor _cursor = PointerCursor::Arrow;
 
     bool _pictureValid = false;
     std::shared_ptr<GpuContext> _pictureContext;  // the context the picture was last drawn for

@@ -1,5 +1,7 @@
 #include "platform/native/NativeView.hpp"
 
+#include "platform/art/ArtNode.hpp"
+#include "platform/art/ArtRenderer.hpp"
 #include "platform/native/NativeLayer.hpp"
 
 namespace quintavo::platform {
@@ -11,6 +13,16 @@ void NativeView::setNode(std::shared_ptr<ArtNode> node) {
 
 void NativeView::invalidate() {
     if (_layer) _layer->invalidate();
+}
+
+bool NativeView::hasVisibleContent() const { return _node && _node->visible(); }
+
+void NativeView::draw(ArtBitmap& picture, ArtQuality quality) {
+    if (!hasVisibleContent()) return;
+    ArtDrawOptions options;
+    options.matrix = _node->matrix();
+    options.quality = quality;
+    ArtRenderer::draw(*_node, picture, options);
 }
 
 }  // namespace quintavo::platform

@@ -92,4 +92,10 @@ void AppRuntimeBase::render() {
     SDL_RenderPresent(_renderer);
 }
 
+void AppRuntimeBase::setPointerCursor(PointerCursor cursor) {
+    if (cursor == _cursor) return;
+    _cursor = cursor;
+    showCursor(cursor);
+}
+
 }  // namespace quintavo::platform

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/input/PointerCursor.hpp"
 #include "platform/runtime/ErrorGuard.hpp"
 #include "platform/runtime/IZeroDelayQueue.hpp"
 
@@ -40,6 +41,9 @@ public:
     // The runtime manages memory itself: a request is only counted.
     virtual void requestGarbageCollection() = 0;
     virtual int garbageCollectionRequests() const = 0;
+    // The mouse pointer's look, where the platform shows one.
+    virtual void setPointerCursor(PointerCursor cursor) = 0;
+    virtual PointerCursor pointerCursor() const = 0;
 };
 
 }  // namespace quintavo::platform
