@@ -32,7 +32,21 @@
 #include "core/service/social/TwitterServiceMobile.hpp"
 #include "core/service/tracking/GoogleAnalyticsTracker.hpp"
 #include "core/service/versionchecker/VersionChecker.hpp"
+#include "core/model/theme/GameUiTheme.hpp"
+#include "game/base/model/importer/ImporterMenus.hpp"
+#include "game/base/view/ViewBase.hpp"
+#include "game/extra/misc/animation/AnimationHandler.hpp"
+#include "game/extra/misc/clouds/CloudsMover.hpp"
 #include "game/helpers/Helpers.hpp"
+#include "game/menus/commands/MenusCleanupCommand.hpp"
+#include "game/menus/commands/MenusInitializeDataCommand.hpp"
+#include "game/menus/commands/MenusInitializeImporterCommand.hpp"
+#include "game/menus/commands/MenusRegisterSoundsCommand.hpp"
+#include "game/menus/commands/MenusRegisterUiThemeCommand.hpp"
+#include "game/menus/events/MenuEvent.hpp"
+#include "game/menus/model/data/MenusData.hpp"
+#include "game/menus/view/manager/MenusManagerView.hpp"
+#include "game/menus/view/manager/MenusManagerViewMediator.hpp"
 #include "game/menus/model/soundmanager/ISoundManagerMenus.hpp"
 #include "game/menus/model/soundmanager/SoundManagerMenus.hpp"
 #include "game/menus/view/types/level1/animations/AnimationEnterOnWheel.hpp"
@@ -117,10 +131,6 @@ AppConfig::CommandRow command(const char* eventType, const char* commandName, bo
                                  [eventType, once](IAppCommandMap& map) { map.mapTo<Command>(eventType, once); }};
 }
 
-AppConfig::CommandRow placeholderCommand(const char* eventType, const char* commandName, bool once = false) {
-    return AppConfig::CommandRow{eventType, commandName, once, {}};
-}
-
 }  // namespace
 
 const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
@@ -180,9 +190,14 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
                                   }),
         single<ISoundManagerMenus>("ISoundManagerMenus", "SoundManagerMenus",
                                    [](Injector&) { return std::make_shared<SoundManagerMenus>(); }),
-        placeholder("IImporterMenus", "ImporterMenus", Lifetime::Single),
-        placeholder("IMenusData", "MenusData", Lifetime::Single),  // never requested
-        placeholder("IGameUiTheme", "GameUiTheme", Lifetime::Single),
+        single<IImporterMenus>("IImporterMenus", "ImporterMenus",
+                               [](Injector&) { return std::make_shared<ImporterMenus>(); }),
+        single<IMenusData>("IMenusData", "MenusData",  // never requested
+                           [](Injector&) { return std::make_shared<MenusData>(); }),
+        single<IGameUiTheme>("IGameUiTheme", "GameUiTheme",
+                             [](Injector& injector) {
+                                 return std::make_shared<GameUiTheme>(injector.get<IResolutionMatcher>());
+                             }),
         single<IAdverts>("IAdverts", "AdvertsMobile",
                          [](Injector& injector) {
                              const auto services = device(injector);
@@ -204,8 +219,13 @@ const std::vector<AppConfig::InjectorRow>& AppConfig::injectorRows() {
                                 return std::make_shared<GoogleAnalyticsTracker>(
                                     services->analytics, Helpers::isIOS(services->operatingSystemName));
                             }),
-        placeholder("ICloudsMover", "CloudsMover", Lifetime::PerInjection),
-        placeholder("IAnimationHandler", "AnimationHandler", Lifetime::PerInjection),
+        perInjection<ICloudsMover>("ICloudsMover", "CloudsMover",
+                                   [](Injector&) { return std::make_shared<CloudsMover>(); }),
+        perInjection<IAnimationHandler>("IAnimationHandler", "AnimationHandler",
+                                        [](Injector& injector) {
+                                            return std::make_shared<AnimationHandler>(
+                                                injector.get<IResolutionMatcher>());
+                                        }),
         placeholder("IAnimationLevelClear", "AnimationLevelClear", Lifetime::PerInjection),
         // The per-game managers: single for the app; their users reset them between waves and games.
         placeholder("IAnimationBomb", "AnimationBomb", Lifetime::Single),
@@ -264,8 +284,9 @@ const std::vector<AppConfig::MediatorRow>& AppConfig::mediatorRows() {
         // Every loading screen that enters the list under the context view.
         MediatorRow{"ILoadingScreen", "LoadingScreenViewMediator", &typeid(ILoadingScreen),
                     [](platform::MediatorMap& map) { map.mapView<ILoadingScreen, LoadingScreenViewMediator>(); }},
-        // Placeholder: mediated when the GPU root hands the screen manager's view over.
-        MediatorRow{"MenusManagerView", "MenusManagerViewMediator", nullptr, {}},
+        // Mediated when the GPU root hands the screen manager's view over.
+        MediatorRow{"MenusManagerView", "MenusManagerViewMediator", &typeid(MenusManagerView),
+                    [](platform::MediatorMap& map) { map.mapView<MenusManagerView, MenusManagerViewMediator>(); }},
     };
     return rows;
 }
@@ -274,14 +295,13 @@ const std::vector<AppConfig::ProcessorRow>& AppConfig::processorRows() {
     static const std::vector<ProcessorRow> rows{
         ProcessorRow{"ILoadingScreen", &typeid(ILoadingScreen),
                      [](platform::ViewProcessorMap& map) { map.mapInjection<ILoadingScreen>(); }},
-        ProcessorRow{"ViewBase", nullptr, {}},        // placeholder
+        ProcessorRow{"ViewBase", &typeid(ViewBase),
+                     [](platform::ViewProcessorMap& map) { map.mapInjection<ViewBase>(); }},
     };
     return rows;
 }
 
 const std::vector<AppConfig::CommandRow>& AppConfig::commandRows() {
-    // Placeholders: the screen manager's commands, which come with it. The menu events' constants
-    // come with their class.
     static const std::vector<CommandRow> rows{
         command<GarbageCollectionCommand>(GlobalEvent::GARBAGE_COLLECTION, "GarbageCollectionCommand"),
         command<InitializationCommand>(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE, "InitializationCommand", true),
@@ -294,11 +314,11 @@ const std::vector<AppConfig::CommandRow>& AppConfig::commandRows() {
         command<MovieFilesRasterizationOkCommand>(GlobalEvent::MOVIE_FILES_RASTERIZATION_OK,
                                                   "MovieFilesRasterizationOkCommand"),
         command<LoadMenusCommand>(GlobalEvent::LOAD_MENUS, "LoadMenusCommand"),
-        placeholderCommand("MenuEvent__register_ui_theme", "MenusRegisterUiThemeCommand"),
-        placeholderCommand("MenuEvent__register_sounds", "MenusRegisterSoundsCommand"),
-        placeholderCommand("MenuEvent__initialize_data", "MenusInitializeDataCommand"),  // posted by no part
-        placeholderCommand("MenuEvent__initialize_importer", "MenusInitializeImporterCommand"),
-        placeholderCommand(GlobalEvent::UNLOAD_MENUS, "MenusCleanupCommand"),
+        command<MenusRegisterUiThemeCommand>(MenuEvent::REGISTER_UI_THEME, "MenusRegisterUiThemeCommand"),
+        command<MenusRegisterSoundsCommand>(MenuEvent::REGISTER_SOUNDS, "MenusRegisterSoundsCommand"),
+        command<MenusInitializeDataCommand>(MenuEvent::INITIALIZE_DATA, "MenusInitializeDataCommand"),  // posted by no part
+        command<MenusInitializeImporterCommand>(MenuEvent::INITIALIZE_IMPORTER, "MenusInitializeImporterCommand"),
+        command<MenusCleanupCommand>(GlobalEvent::UNLOAD_MENUS, "MenusCleanupCommand"),
     };
     return rows;
 }

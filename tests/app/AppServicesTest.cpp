@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,17 +46,23 @@ TEST_F(AppServices, TheTrackerTheNativeRootReportedThroughIsTheSingleOne) {
 // The banner is created 0.1 s later on the global clock, which stands still in the background.
 TEST_F(AppServices, ABannerIsCreatedAfterATenthOfASecondOfFrames) {
     const auto adverts = get<IAdverts>();
+    // The screen manager also asks for the banner and hides it when the menus load: only the
+    // creations count here.
+    const auto created = [&] {
+        return std::count_if(app.banners().calls.begin(), app.banners().calls.end(),
+                             [](const std::string& call) { return call.rfind("createBanner in game|", 0) == 0; });
+    };
     app.deactivate();
     app.step();
     adverts->show(AdvertsTypes::IN_GAME);
     app.run(1.0);
-    EXPECT_EQ(app.banners().calls.back(), "removeBanner in game");
+    EXPECT_EQ(created(), 0);
 
     app.activate();
     app.run(0.05);
-    EXPECT_EQ(app.banners().calls.back(), "removeBanner in game");
+    EXPECT_EQ(created(), 0);
     app.run(0.1);
-    EXPECT_EQ(app.banners().calls.back().rfind("createBanner in game|", 0), 0u) << app.banners().calls.back();
+    EXPECT_GE(created(), 1);
 }
 
 TEST_F(AppServices, TheVolumeOfTheAppDataIsTheSoundsMasterVolumeAndIsStoredInAppStorage) {

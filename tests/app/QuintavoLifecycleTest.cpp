@@ -9,6 +9,7 @@
 #include "core/events/GlobalEvent.hpp"
 #include "engine/gpu/utils/beacon/BeaconGPU.hpp"
 #include "errors/KelvornError.hpp"
+#include "game/menus/events/MenuEvent.hpp"
 #include "helpers/NumberText.hpp"
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/native/NativeLayer.hpp"
@@ -82,6 +83,9 @@ TEST_F(QuintavoLifecycle, ExitingReportsTheGlobalClocksSecondsAndDispatchesAtOnc
 // The back key goes to the native stage's listeners; one that consumes it keeps the window open,
 // and on a desktop a key nobody consumes closes it.
 TEST_F(QuintavoLifecycle, TheBackKeyClosesTheDesktopWindowOnlyWhenNobodyConsumesIt) {
+    // On the main menu the screen manager leaves the key to the others.
+    ASSERT_TRUE(app.runUntilDispatched(MenuEvent::SHOW));
+    app.step();
     bool consume = true;
     int heard = 0;
     app.app().nativeLayer().addBackKeyListener([&] {

@@ -9,6 +9,7 @@
 #include "core/engine/Engine.hpp"
 #include "core/events/GlobalEvent.hpp"
 #include "engine/gpu/utils/beacon/BeaconGPU.hpp"
+#include "game/menus/view/manager/MenusManagerView.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/native/NativeLayer.hpp"
 #include "platform/renderer/GpuRenderer.hpp"
@@ -21,16 +22,6 @@ using test::HeadlessApp;
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// Whether each channel of the pixel lies within 2 of the colour's (the rasteriser interpolates
-// at pixel centres).
-bool near(uint32_t argb, uint32_t rgb) {
-    for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((argb >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
-        if (std::abs(a - b) > 2) return false;
-    }
-    return true;
 }
 
 TEST(QuintavoStartUp, RunsInOrderFromTheContextToTheBootChainAndThePreloadersRemoval) {
@@ -79,29 +70,26 @@ TEST(QuintavoStartUp, RunsInOrderFromTheContextToTheBootChainAndThePreloadersRem
     EXPECT_EQ(app.dispatchCount(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE), 0u) << "posted once, at the start";
 }
 
-TEST(QuintavoStartUp, TheGpuRootIsNearlyOpaqueAndShowsTheDefaultBackground) {
+// The GPU root holds the screen manager's view, hidden until a screen shows; once the menus have
+// loaded, the default background lies at its bottom, under every screen.
+TEST(QuintavoStartUp, TheGpuRootIsNearlyOpaqueAndHoldsTheScreenManagersView) {
     HeadlessApp app;
     app.step();
     const auto engine = app.engine();
     ASSERT_NE(engine, nullptr);
     EXPECT_FLOAT_EQ(engine->alpha(), 0.999f);
     ASSERT_EQ(engine->numChildren(), 1u);
-    const auto bg = std::dynamic_pointer_cast<platform::Quad>(engine->getChildAt(0));
+    const auto manager = std::dynamic_pointer_cast<MenusManagerView>(engine->getChildAt(0));
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->visible());
+    EXPECT_EQ(manager->numChildren(), 0u);
+
+    ASSERT_TRUE(app.runUntilDispatched(GlobalEvent::MENUS_LOAD_COMPLETE));
+    ASSERT_GE(manager->numChildren(), 1u);
+    const auto bg = std::dynamic_pointer_cast<platform::Quad>(manager->getChildAt(0));
     ASSERT_NE(bg, nullptr);
     EXPECT_FLOAT_EQ(bg->width(), 480);
     EXPECT_FLOAT_EQ(bg->height(), 800);
-
-    // The native layer's start-up pictures cover the GPU layer: without them it shows.
-    app.app().nativeLayer().removeChildren();
-    app.step();
-    const platform::Bitmap picture = app.screenshot();
-    app.saveScreenshot("startup_background");
-    // Top: 0x0098FE, bottom: 0x91C4FF, the gradient between them.
-    EXPECT_TRUE(near(picture.getPixel(240, 0), 0x0098FE)) << std::hex << picture.getPixel(240, 0);
-    EXPECT_TRUE(near(picture.getPixel(240, 799), 0x91C4FF)) << std::hex << picture.getPixel(240, 799);
-    const uint32_t middle = picture.getPixel(240, 400);
-    EXPECT_GT((middle >> 16) & 0xFF, 0x00u);
-    EXPECT_LT((middle >> 16) & 0xFF, 0x91u);
 }
 
 // Portrait whatever the order in which the device gives its sides.

@@ -5,10 +5,9 @@
 #include "core/events/GlobalEvent.hpp"
 #include "engine/gpu/utils/beacon/BeaconGPU.hpp"
 #include "errors/KelvornError.hpp"
-#include "game/helpers/Helpers.hpp"
+#include "game/menus/view/manager/MenusManagerView.hpp"
 #include "loadingscreen/LoadingScreenEvent.hpp"
 #include "loggers/LoggerFactory.hpp"
-#include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/injector/IViewComponent.hpp"
@@ -49,9 +48,7 @@ void Engine::initAndStart() {
         gpuStage->addEventListener(platform::Event::REMOVED, [this](platform::Event& e) { onViewRemoved(e); });
     setAlpha(0.999f);
 
-    // Placeholder for the screen manager's view (MenusManagerView), which comes with the screen
-    // manager: until then the GPU root shows the default background in its place.
-    _menusManagerView = Helpers::createDefaultBg();
+    _menusManagerView = MenusManagerView::create();
     addChild(_menusManagerView);
 
     post(GlobalEvent::CONTEXT_INITIALIZATION_COMPLETE);

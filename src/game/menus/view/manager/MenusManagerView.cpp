@@ -1,0 +1,10 @@
+#include "game/menus/view/manager/MenusManagerView.hpp"
+
+#include "game/helpers/Helpers.hpp"
+#include "platform/display/Quad.hpp"
+
+namespace quintavo {
+
+void MenusManagerView::addBg() { addChild(Helpers::createDefaultBg()); }
+
+}  // namespace quintavo
