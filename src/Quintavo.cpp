@@ -12,6 +12,8 @@
 #include "engine/cpu/console/ConsoleCPU.hpp"
 #include "engine/globals/console/ConsoleEventConsts.hpp"
 #include "engine/gpu/utils/beacon/BeaconGPU.hpp"
+#include "game/menus/events/MenuEvent.hpp"
+#include "game/menus/view/manager/MenusManagerViewMediator.hpp"
 #include "loggers/LoggerFactory.hpp"
 #include "loggers/LoggerLevels.hpp"
 #include "loggers/targets/OutputableLoggingTarget.hpp"
@@ -183,12 +185,17 @@ void Quintavo::createConsole() {
                                               const std::optional<BaseConsole::LevelListEntry>& data) {
         if (const auto app = weak.lock()) app->onConsoleEvent(eventID, data);
     };
-    _console = ConsoleCPU::create(_nativeLayer, BeaconGPU::getInstance(), std::move(callback), std::nullopt,
+    // One entry per screen of the screen map, its id and nothing else.
+    BaseConsole::LevelList screens;
+    for (const MapViewToMediator& row : MenusManagerViewMediator::VIEW_TO_MEDIATOR_MAP()) {
+        screens.push_back(ClassInitVO::create("", row.name));
+    }
+    _console = ConsoleCPU::create(_nativeLayer, BeaconGPU::getInstance(), std::move(callback), std::move(screens),
                                   [this] { _runtime.requestGarbageCollection(); });
     LoggerFactory::addTarget(std::make_shared<OutputableLoggingTarget>(_console));
 }
 
-void Quintavo::onConsoleEvent(const std::string& eventID, const std::optional<BaseConsole::LevelListEntry>&) {
+void Quintavo::onConsoleEvent(const std::string& eventID, const std::optional<BaseConsole::LevelListEntry>& data) {
     if (_destroyed) return;
     if (eventID == ConsoleEventConsts::SLEEP) {
         onAppStatusChanged(AppStatus::Deactivate);
@@ -196,6 +203,11 @@ void Quintavo::onConsoleEvent(const std::string& eventID, const std::optional<Ba
         onAppStatusChanged(AppStatus::Activate);
     } else if (eventID == ConsoleEventConsts::DESTROY) {
         destroy();
+    } else if (eventID == ConsoleEventConsts::COMBO_LEVEL_CLICK && data &&
+               MenusManagerViewMediator::rowOf(data->classID)) {
+        if (const auto bus = AppConsts::appEventDispatcher.lock()) {
+            bus->dispatchEvent(MenuEvent::createEventWith(MenuEvent::SHOW, data->classID));
+        }
     }
 }
 
@@ -214,8 +226,12 @@ void Quintavo::onPointer(const platform::PointerEvent& event) {
     // A view of the native layer that takes the event (the console) keeps it from the game.
     const bool taken = _nativeLayer->handlePointer(event);
     _runtime.setPointerCursor(_nativeLayer->cursor());
-    if (taken || event.phase == platform::PointerPhase::Wheel || _destroyed) return;
+    if (taken || _destroyed) return;
     if (_renderer) _renderer->handlePointer(event);
+}
+
+void Quintavo::onWheel(const platform::WheelEvent& event) {
+    if (!_destroyed) _nativeLayer->handleWheel(event);
 }
 
 bool Quintavo::onBackKey() { return !_destroyed && _nativeLayer->handleBackKey(); }

@@ -44,6 +44,8 @@ public:
     Quintavo& operator=(const Quintavo&) = delete;
 
     void onPointer(const platform::PointerEvent& event) override;
+    // Only the native layer's controls (the console) use the wheel.
+    void onWheel(const platform::WheelEvent& event) override;
     bool onBackKey() override;
     void onActivate() override;
     void onDeactivate() override;

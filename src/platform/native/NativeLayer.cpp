@@ -90,6 +90,14 @@ bool NativeLayer::handlePointer(const PointerEvent& event) {
     return false;
 }
 
+bool NativeLayer::handleWheel(const WheelEvent& event) {
+    const auto views = _children;
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        if ((*it)->handleWheel(event)) return true;
+    }
+    return false;
+}
+
 bool NativeLayer::handleBackKey() {
     bool consumed = false;
     _backKeyListeners.forEach([&consumed](BackKeyListener& listener) {

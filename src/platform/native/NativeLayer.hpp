@@ -65,6 +65,7 @@ public:
 
     // Hands the event to the views, top first; true when one took it.
     bool handlePointer(const PointerEvent& event);
+    bool handleWheel(const WheelEvent& event);
     // The pointer's look that the topmost view taking the pointer asks for.
     PointerCursor cursor() const { return _cursor; }
 

@@ -5,6 +5,7 @@
 
 #include "platform/input/PointerCursor.hpp"
 #include "platform/input/PointerEvent.hpp"
+#include "platform/input/WheelEvent.hpp"
 #include "platform/injector/IViewComponent.hpp"
 
 namespace quintavo::platform {
@@ -50,6 +51,7 @@ public:
     virtual void draw(ArtBitmap& picture, ArtQuality quality);
     // True when the view took the pointer event (it goes no further down).
     virtual bool handlePointer(const PointerEvent&) { return false; }
+    virtual bool handleWheel(const WheelEvent&) { return false; }
     // The pointer's look over the view after the last pointer event.
     virtual PointerCursor cursor() const { return PointerCursor::Arrow; }
 

@@ -53,6 +53,9 @@ void AppRuntimeBase::dispatch(const RuntimeEvent& event) {
         case Kind::Pointer:
             if (_client) _guard.run([&] { _client->onPointer(event.pointer); });
             break;
+        case Kind::Wheel:
+            if (_client) _guard.run([&] { _client->onWheel(event.wheel); });
+            break;
         case Kind::BackKey:
             backKey();
             break;

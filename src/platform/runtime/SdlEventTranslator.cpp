@@ -83,8 +83,8 @@ std::optional<RuntimeEvent> SdlEventTranslator::mouseButton(const SDL_MouseButto
 std::optional<RuntimeEvent> SdlEventTranslator::mouseWheel(const SDL_MouseWheelEvent& event) const {
     if (event.which == SDL_TOUCH_MOUSEID || event.preciseY == 0) return std::nullopt;
     const float lines = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
-    return RuntimeEvent::ofPointer(PointerEvent{PointerPhase::Wheel, static_cast<float>(event.mouseX) * _mouseScaleX,
-                                                static_cast<float>(event.mouseY) * _mouseScaleY, lines});
+    return RuntimeEvent::ofWheel(
+        WheelEvent{static_cast<float>(event.mouseX) * _mouseScaleX, static_cast<float>(event.mouseY) * _mouseScaleY, lines});
 }
 
 std::optional<RuntimeEvent> SdlEventTranslator::finger(const SDL_TouchFingerEvent& event) {

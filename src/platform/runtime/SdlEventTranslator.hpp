@@ -13,7 +13,7 @@ namespace quintavo::platform {
 //   with no button), "began", "moved", "ended". Other buttons are swallowed, fingers after the
 //   first are ignored until it lifts, and the mouse events SDL makes up from touches are dropped
 //   (the finger events stand for them). Positions are in drawable pixels.
-// - The mouse wheel turns at the mouse's place become the phase "wheel" (lines upwards).
+// - Mouse wheel turns become wheel events at the mouse's place (lines upwards).
 // - SDLK_AC_BACK, and Escape on a desktop, is the back key (held-key repeats are dropped).
 // - Focus gained, restore and coming to the foreground activate; focus lost, minimise and going
 //   to the background deactivate. SDL_QUIT and termination exit.

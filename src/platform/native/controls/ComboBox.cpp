@@ -56,12 +56,12 @@ void ComboBox::close() {
 
 bool ComboBox::hitsSelf(Point local) const {
     if (insideBox(local)) return true;
-    return _open && local.x >= 0 && local.x < width() && local.y >= height() &&
+    return _open && local.x >= 0 && local.x < listWidth() && local.y >= height() &&
            local.y < height() + shownRows() * ROW_HEIGHT;
 }
 
 int ComboBox::rowAt(Point local) const {
-    if (!_open || local.x < 0 || local.x >= width() || local.y < height()) return -1;
+    if (!_open || local.x < 0 || local.x >= listWidth() || local.y < height()) return -1;
     const int row = static_cast<int>(std::floor((local.y - height()) / ROW_HEIGHT));
     return row < shownRows() ? _firstRow + row : -1;
 }
@@ -139,26 +139,29 @@ void ComboBox::drawSelf(cairo_t* cr, NativeText& text) {
     if (!_open) return;
 
     // The list below the box.
+    _listWidth = 0;
+    for (const std::string& entry : _items) _listWidth = std::max(_listWidth, text.width(entry, _format) + 2 * TEXT_INSET);
     const double listHeight = shownRows() * ROW_HEIGHT;
+    const double listWide = listWidth();
     NativeText::setColor(cr, LIST);
-    cairo_rectangle(cr, 0.5, height() + 0.5, width() - 1, listHeight - 1);
+    cairo_rectangle(cr, 0.5, height() + 0.5, listWide - 1, listHeight - 1);
     cairo_fill(cr);
     cairo_save(cr);
-    cairo_rectangle(cr, 0, height(), width(), listHeight);
+    cairo_rectangle(cr, 0, height(), listWide, listHeight);
     cairo_clip(cr);
     for (int row = 0; row < shownRows(); ++row) {
         const int index = _firstRow + row;
         const double top = height() + row * ROW_HEIGHT;
         if (index == _hoveredRow || index == _selected) {
             NativeText::setColor(cr, index == _hoveredRow ? ROW_HOVER : ROW_CHOSEN);
-            cairo_rectangle(cr, 1, top, width() - 2, ROW_HEIGHT);
+            cairo_rectangle(cr, 1, top, listWide - 2, ROW_HEIGHT);
             cairo_fill(cr);
         }
         label(_items[static_cast<size_t>(index)], top, ROW_HEIGHT);
     }
     cairo_restore(cr);
     NativeText::setColor(cr, EDGE);
-    cairo_rectangle(cr, 0.5, height() + 0.5, width() - 1, listHeight - 1);
+    cairo_rectangle(cr, 0.5, height() + 0.5, listWide - 1, listHeight - 1);
     cairo_stroke(cr);
 }
 

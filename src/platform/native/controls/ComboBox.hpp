@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 namespace quintavo::platform {
 
 // A combo box over a list of entries: the box shows the chosen entry and an arrow; a press on it
-// drops the list down below it (at most rowCount rows; the wheel scrolls a longer list). Releasing
+// drops the list down below it (at most rowCount rows; the wheel scrolls a longer list), as wide
+// as the box or as its widest entry. Releasing
 // the pointer on an entry chooses it, closes the list and tells the choice listeners, also when
 // the entry was chosen before. A press anywhere else closes the list.
 class ComboBox final : public NativeControl {
@@ -54,6 +56,7 @@ protected:
 
 private:
     int shownRows() const;
+    double listWidth() const { return std::max(width(), _listWidth); }
     // The entry under a point of the open list, or -1.
     int rowAt(Point local) const;
     void setHoveredRow(int row);
@@ -64,6 +67,7 @@ private:
     int _firstRow = 0;
     int _hoveredRow = -1;
     bool _open = false;
+    double _listWidth = 0;  // of the widest entry, measured when the list is drawn
     TextFormat _format;
     ListenerList<ChoiceListener> _choiceListeners;
 };

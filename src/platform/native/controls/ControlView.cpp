@@ -41,8 +41,6 @@ bool ControlView::handlePointer(const PointerEvent& event) {
             return release(at);
         case PointerPhase::Hover:
             return hover(at);
-        case PointerPhase::Wheel:
-            return wheel(at, event.wheelY);
     }
     return false;
 }
@@ -78,7 +76,9 @@ bool ControlView::hover(Point at) {
     return target != nullptr;
 }
 
-bool ControlView::wheel(Point at, double lines) {
+bool ControlView::handleWheel(const WheelEvent& event) {
+    const Point at{event.x, event.y};
+    const double lines = event.lines;
     const std::shared_ptr<NativeControl> target = _root->hitTest(at);
     for (NativeControl* control = target.get(); control; control = control->parent()) {
         if (control->pointerWheel(control->globalToLocal(at), lines)) break;

@@ -26,13 +26,13 @@ public:
     bool hasVisibleContent() const override;
     void draw(ArtBitmap& picture, ArtQuality quality) override;
     bool handlePointer(const PointerEvent& event) override;
+    bool handleWheel(const WheelEvent& event) override;
     PointerCursor cursor() const override;
 
 private:
     bool press(Point at);
     bool release(Point at);
     bool hover(Point at);
-    bool wheel(Point at, double lines);
     void setHovered(const std::shared_ptr<NativeControl>& control);
 
     std::shared_ptr<NativeControl> _root;
