@@ -106,6 +106,17 @@ TEST(ConsoleCommands, MinimiseAndMaximiseShowAndHideTheLogPane) {
     EXPECT_FALSE(console.scrollBar()->visible());
 }
 
+TEST(ConsoleCommands, ThePointerShowsTheHandOverTheButtons) {
+    ConsoleApp app;
+    const Point onSleep = ConsoleApp::centreOf(*app.console().button("SLEEP"));
+    app.app().pointer(platform::PointerPhase::Hover, static_cast<float>(onSleep.x), static_cast<float>(onSleep.y));
+    app.app().step();
+    EXPECT_EQ(app.app().runtime().pointerCursor(), platform::PointerCursor::Hand);
+    app.app().pointer(platform::PointerPhase::Hover, 240, 500);
+    app.app().step();
+    EXPECT_EQ(app.app().runtime().pointerCursor(), platform::PointerCursor::Arrow);
+}
+
 class ConsoleScreenList : public ::testing::Test {
 protected:
     ConsoleScreenList() {
