@@ -1,6 +1,7 @@
 #include "platform/native/NativeLayer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/art/ArtBitmap.hpp"
@@ -126,23 +127,51 @@ bool NativeLayer::hasVisibleView() const {
     return std::any_of(_children.begin(), _children.end(), [](const auto& view) { return view->hasVisibleContent(); });
 }
 
+void NativeLayer::invalidate(const Rectangle& area) {
+    if (!_pictureValid) return;
+    const Rectangle inside = area.intersection({0, 0, static_cast<double>(_width), static_cast<double>(_height)});
+    if (inside.isEmpty()) return;
+    _dirtyArea = _dirtyArea.isEmpty() ? inside : _dirtyArea.unionWith(inside);
+}
+
 int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
-    if (!context || !hasVisibleView()) return 0;
-    if (!_pictureValid || context != _pictureContext) {
-        // Marked first: a picture that fails to draw is tried again after the next change, not
-        // at every frame.
-        _pictureValid = true;
-        _pictureContext = context;
-        redraw(context);
-    }
-    if (!_overlay) return 0;
+    if (!updatePicture(context) || !_overlay) return 0;
     _overlay->buildGeometry();
     return _overlay->submit(context->renderer());
 }
 
+bool NativeLayer::updatePicture(const std::shared_ptr<GpuContext>& context) {
+    if (!context || !hasVisibleView()) return false;
+    if (!_pictureValid || context != _pictureContext || !_texture) {
+        // Marked first: a picture that fails to draw is tried again after the next change, not
+        // at every frame.
+        _pictureValid = true;
+        _dirtyArea = {};
+        _pictureContext = context;
+        redraw(context);
+    } else if (!_dirtyArea.isEmpty()) {
+        redrawArea();
+    }
+    return true;
+}
+
+void NativeLayer::redrawArea() {
+    // Whole pixels around the area.
+    const int left = static_cast<int>(std::floor(_dirtyArea.left()));
+    const int top = static_cast<int>(std::floor(_dirtyArea.top()));
+    const int right = std::min(_width, static_cast<int>(std::ceil(_dirtyArea.right())));
+    const int bottom = std::min(_height, static_cast<int>(std::ceil(_dirtyArea.bottom())));
+    _dirtyArea = {};
+    if (right <= left || bottom <= top) return;
+    ArtBitmap part(right - left, bottom - top);
+    const Point origin{static_cast<double>(left), static_cast<double>(top)};
+    for (const auto& view : _children) view->draw(part, _quality, origin);
+    ArtBitmapUpload::reuploadRegion(part, *_texture->source(), left, top);
+}
+
 void NativeLayer::redraw(const std::shared_ptr<GpuContext>& context) {
     ArtBitmap picture(_width, _height);
-    for (const auto& view : _children) view->draw(picture, _quality);
+    for (const auto& view : _children) view->draw(picture, _quality, {});
     const bool reusable = _texture && _textureContext == context && _texture->source()->width() == _width &&
                           _texture->source()->height() == _height;
     if (reusable) {

@@ -28,7 +28,8 @@ class Texture;
 //
 // The views are drawn together into one picture the size of the layer, made again only after a
 // change (a view added, removed or invalidated, a new quality or size), uploaded as one texture and
-// drawn over the GPU layer. A view's node is drawn through its own matrix; its alpha and colour
+// drawn over the GPU layer. A view that changed only an area of itself has only that area drawn
+// and uploaded again. A view's node is drawn through its own matrix; its alpha and colour
 // transform are not applied, and an invisible node is left out.
 class NativeLayer final : public IContextView {
 public:
@@ -78,9 +79,14 @@ public:
 
     // The picture is made again at the next render.
     void invalidate() { _pictureValid = false; }
+    // Only that area (in the layer's pixels) is drawn again at the next render.
+    void invalidate(const Rectangle& area);
     // Draws the views over what the renderer of `context` holds; returns the draw calls (0 when
     // there is no view to show).
     int render(const std::shared_ptr<GpuContext>& context);
+    // Brings the picture and its texture up to date for `context` without drawing it; false when
+    // there is nothing to show.
+    bool updatePicture(const std::shared_ptr<GpuContext>& context);
     // The texture of the last picture, if one was made.
     const std::shared_ptr<Texture>& pictureTexture() const { return _texture; }
 
@@ -89,6 +95,7 @@ public:
 
 private:
     void redraw(const std::shared_ptr<GpuContext>& context);
+    void redrawArea();
     bool hasVisibleView() const;
     void notify(const std::shared_ptr<NativeView>& view, bool added);
 
@@ -102,6 +109,7 @@ private:
     PointerCursor _cursor = PointerCursor::Arrow;
 
     bool _pictureValid = false;
+    Rectangle _dirtyArea;  // drawn again at the next render while the picture is valid
     std::shared_ptr<GpuContext> _pictureContext;  // the context the picture was last drawn for
     std::shared_ptr<GpuContext> _textureContext;  // the context the texture lives in
     std::shared_ptr<Texture> _texture;

@@ -15,12 +15,16 @@ void NativeView::invalidate() {
     if (_layer) _layer->invalidate();
 }
 
+void NativeView::invalidate(const Rectangle& area) {
+    if (_layer) _layer->invalidate(area);
+}
+
 bool NativeView::hasVisibleContent() const { return _node && _node->visible(); }
 
-void NativeView::draw(ArtBitmap& picture, ArtQuality quality) {
+void NativeView::draw(ArtBitmap& picture, ArtQuality quality, Point origin) {
     if (!hasVisibleContent()) return;
     ArtDrawOptions options;
-    options.matrix = _node->matrix();
+    options.matrix = _node->matrix().translated(-origin.x, -origin.y);
     options.quality = quality;
     ArtRenderer::draw(*_node, picture, options);
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/geom/Point.hpp"
+#include "platform/geom/Rectangle.hpp"
 #include "platform/input/PointerCursor.hpp"
 #include "platform/input/PointerEvent.hpp"
 #include "platform/input/WheelEvent.hpp"
@@ -42,13 +44,15 @@ public:
     bool staysOnTop() const { return _staysOnTop; }
     void setStaysOnTop(bool staysOnTop) { _staysOnTop = staysOnTop; }
 
-    // Asks the layer to draw the view again.
+    // Asks the layer to draw the view again, or only an area of it (in the layer's pixels).
     void invalidate();
+    void invalidate(const Rectangle& area);
 
     // Whether the view shows anything now.
     virtual bool hasVisibleContent() const;
-    // Draws the view into the layer's picture.
-    virtual void draw(ArtBitmap& picture, ArtQuality quality);
+    // Draws the view into the layer's picture, or into a part of it whose top left corner lies at
+    // origin in the layer.
+    virtual void draw(ArtBitmap& picture, ArtQuality quality, Point origin = {});
     // True when the view took the pointer event (it goes no further down).
     virtual bool handlePointer(const PointerEvent&) { return false; }
     virtual bool handleWheel(const WheelEvent&) { return false; }

@@ -44,11 +44,20 @@ void ComboBox::open() {
     if (_open || _items.empty()) return;
     _open = true;
     _firstRow = std::clamp(_selected, 0, static_cast<int>(_items.size()) - shownRows());
+    const NativeText text;
+    _listWidth = 0;
+    for (const std::string& entry : _items) _listWidth = std::max(_listWidth, text.width(entry, _format) + 2 * TEXT_INSET);
     invalidatePicture();
+}
+
+Rectangle ComboBox::drawnArea() const {
+    if (!_open) return NativeControl::drawnArea();
+    return {0, 0, listWidth(), height() + shownRows() * ROW_HEIGHT};
 }
 
 void ComboBox::close() {
     if (!_open) return;
+    invalidate();  // the list's area too
     _open = false;
     _hoveredRow = -1;
     invalidatePicture();
@@ -139,8 +148,6 @@ void ComboBox::drawSelf(cairo_t* cr, NativeText& text) {
     if (!_open) return;
 
     // The list below the box.
-    _listWidth = 0;
-    for (const std::string& entry : _items) _listWidth = std::max(_listWidth, text.width(entry, _format) + 2 * TEXT_INSET);
     const double listHeight = shownRows() * ROW_HEIGHT;
     const double listWide = listWidth();
     NativeText::setColor(cr, LIST);

@@ -49,6 +49,8 @@ public:
     bool pointerWheel(Point local, double lines) override;
     void pressedElsewhere() override { close(); }
     PointerCursor cursor() const override { return PointerCursor::Hand; }
+    // The box, and the list while it is open.
+    Rectangle drawnArea() const override;
 
 protected:
     void drawSelf(cairo_t* cr, NativeText& text) override;
@@ -67,7 +69,7 @@ private:
     int _firstRow = 0;
     int _hoveredRow = -1;
     bool _open = false;
-    double _listWidth = 0;  // of the widest entry, measured when the list is drawn
+    double _listWidth = 0;  // of the widest entry, measured when the list opens
     TextFormat _format;
     ListenerList<ChoiceListener> _choiceListeners;
 };

@@ -9,16 +9,23 @@
 namespace quintavo::platform {
 
 ControlView::ControlView() : _root(std::make_shared<NativeControl>()), _text(std::make_unique<NativeText>()) {
-    _root->setRedrawHandler([this] { invalidate(); });
+    _root->setRedrawHandler([this](const std::optional<Rectangle>& area) {
+        if (area) {
+            invalidate(*area);
+        } else {
+            invalidate();
+        }
+    });
 }
 
 ControlView::~ControlView() { _root->setRedrawHandler(nullptr); }
 
 bool ControlView::hasVisibleContent() const { return _root->visible(); }
 
-void ControlView::draw(ArtBitmap& picture, ArtQuality quality) {
+void ControlView::draw(ArtBitmap& picture, ArtQuality quality, Point origin) {
     if (!hasVisibleContent()) return;
     cairo_t* cr = cairo_create(picture.surface());
+    cairo_translate(cr, -origin.x, -origin.y);
     cairo_set_antialias(cr, quality == ArtQuality::Best ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     _root->draw(cr, *_text);
     cairo_destroy(cr);

@@ -24,7 +24,7 @@ public:
     const std::shared_ptr<NativeControl>& root() const { return _root; }
 
     bool hasVisibleContent() const override;
-    void draw(ArtBitmap& picture, ArtQuality quality) override;
+    void draw(ArtBitmap& picture, ArtQuality quality, Point origin) override;
     bool handlePointer(const PointerEvent& event) override;
     bool handleWheel(const WheelEvent& event) override;
     PointerCursor cursor() const override;

@@ -18,6 +18,7 @@ void NativeControl::setY(double y) { setPosition(_x, y); }
 
 void NativeControl::setPosition(double x, double y) {
     if (x == _x && y == _y) return;
+    invalidate();  // where it was
     _x = x;
     _y = y;
     invalidate();
@@ -27,6 +28,7 @@ void NativeControl::setSize(double width, double height) {
     width = std::max(0.0, width);
     height = std::max(0.0, height);
     if (width == _width && height == _height) return;
+    invalidate();
     _width = width;
     _height = height;
     invalidatePicture();
@@ -34,14 +36,23 @@ void NativeControl::setSize(double width, double height) {
 
 void NativeControl::setScale(double scale) {
     if (scale == _scale) return;
+    invalidate();
     _scale = scale;
     invalidate();
 }
 
 void NativeControl::setVisible(bool visible) {
     if (visible == _visible) return;
+    if (!visible) invalidate();  // while it still shows
     _visible = visible;
-    invalidate();
+    if (visible) invalidate();
+}
+
+bool NativeControl::isShown() const {
+    for (const NativeControl* control = this; control; control = control->_parent) {
+        if (!control->_visible) return false;
+    }
+    return true;
 }
 
 void NativeControl::setMouseEnabled(bool enabled) { _mouseEnabled = enabled; }
@@ -58,16 +69,16 @@ void NativeControl::addChild(const std::shared_ptr<NativeControl>& child) {
     if (kept->_parent) kept->_parent->removeChild(*kept);
     _children.push_back(kept);
     kept->_parent = this;
-    invalidate();
+    kept->invalidate();
 }
 
 bool NativeControl::removeChild(const NativeControl& child) {
     const auto found = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
     if (found == _children.end()) return false;
     const std::shared_ptr<NativeControl> removed = *found;
+    removed->invalidate();  // while it still belongs to the tree
     _children.erase(found);
     removed->_parent = nullptr;
-    invalidate();
     return true;
 }
 
@@ -86,7 +97,22 @@ void NativeControl::removeFromParent() {
 void NativeControl::invalidate() {
     NativeControl* root = this;
     while (root->_parent) root = root->_parent;
-    if (root->_redrawHandler) root->_redrawHandler();
+    if (!root->_redrawHandler || !isShown()) return;  // what does not show needs no drawing
+    if (root == this) {
+        root->_redrawHandler(std::nullopt);
+    } else {
+        root->_redrawHandler(globalDrawnArea());
+    }
+}
+
+Rectangle NativeControl::globalDrawnArea() const {
+    const Rectangle area = drawnArea();
+    const Point topLeft = localToGlobal({area.left(), area.top()});
+    const Point bottomRight = localToGlobal({area.right(), area.bottom()});
+    // A pixel more on each side for antialiased edges.
+    Rectangle drawn = Rectangle{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}.grown(1, 1, 1, 1);
+    for (const auto& child : _children) drawn = drawn.unionWith(child->globalDrawnArea());
+    return drawn;
 }
 
 void NativeControl::invalidatePicture() {
@@ -104,9 +130,15 @@ void NativeControl::draw(cairo_t* cr, NativeText& text) {
     cairo_save(cr);
     cairo_translate(cr, _x, _y);
     cairo_scale(cr, _scale, _scale);
-    if (_cacheAsBitmap) {
+    // Only what reaches the part of the picture being drawn.
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    const Rectangle area = drawnArea();
+    const bool reaches = area.right() >= clipLeft && area.left() <= clipRight && area.bottom() >= clipTop &&
+                         area.top() <= clipBottom;
+    if (reaches && _cacheAsBitmap) {
         drawCached(cr, text);
-    } else {
+    } else if (reaches) {
         drawSelf(cr, text);
     }
     for (const auto& child : _children) child->draw(cr, text);

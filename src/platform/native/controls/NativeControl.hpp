@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/geom/Point.hpp"
+#include "platform/geom/Rectangle.hpp"
 #include "platform/input/PointerCursor.hpp"
 
 typedef struct _cairo cairo_t;
@@ -19,7 +21,8 @@ class NativeText;
 // scaled evenly about its top left corner, with children drawn over it in order. A control that
 // is invisible, or does not take pointer input, is passed over by hit testing together with its
 // children. Controls are held by shared_ptr: a parent owns its children; a child knows its parent
-// without owning it. Any change asks the root's redraw handler to draw the tree again.
+// without owning it. Any change asks the root's redraw handler to draw the area it touches again
+// (in the root's parent's space), or the whole tree for a change of the root itself.
 //
 // Pointer input arrives through the view that hosts the tree (ControlView), in the control's own
 // coordinates: a press, the drags of that press and its release go to the control pressed.
@@ -49,6 +52,8 @@ public:
 
     bool visible() const { return _visible; }
     void setVisible(bool visible);
+    // Visible, and so are all its parents.
+    bool isShown() const;
     bool mouseEnabled() const { return _mouseEnabled; }
     void setMouseEnabled(bool enabled);
 
@@ -70,10 +75,18 @@ public:
     // Takes the control out of its parent, if any.
     void removeFromParent();
 
-    // The root's handler, called on every change of the tree.
-    void setRedrawHandler(std::function<void()> handler) { _redrawHandler = std::move(handler); }
-    // Asks the root's handler for a redraw; a control that changes its picture calls it.
+    // The root's handler, called on every change of the tree with the area to draw again; none
+    // stands for everything.
+    using RedrawHandler = std::function<void(const std::optional<Rectangle>& area)>;
+    void setRedrawHandler(RedrawHandler handler) { _redrawHandler = std::move(handler); }
+    // Asks the root's handler to draw the control's area again; a control that changes its
+    // picture calls it.
     void invalidate();
+
+    // What the control draws itself, in its own space: its box unless it draws beyond it.
+    virtual Rectangle drawnArea() const { return {0, 0, _width, _height}; }
+    // The same with the children's, in the root's parent's space.
+    Rectangle globalDrawnArea() const;
 
     // Draws the control and its children through the control's transform onto cr.
     void draw(cairo_t* cr, NativeText& text);
@@ -121,7 +134,7 @@ private:
     cairo_surface_t* _cache = nullptr;
     NativeControl* _parent = nullptr;
     std::vector<std::shared_ptr<NativeControl>> _children;
-    std::function<void()> _redrawHandler;
+    RedrawHandler _redrawHandler;
 };
 
 }  // namespace quintavo::platform

@@ -21,6 +21,7 @@ namespace quintavo {
 namespace {
 
 using test::ConsoleApp;
+using platform::Point;
 
 TEST(ConsoleReadout, ShowsItsFirstFiguresOnlyAfterMoreThanAThirdOfASecond) {
     ConsoleApp app;  // the frame in which the console opened, a sixtieth, counts
@@ -40,14 +41,6 @@ TEST(ConsoleReadout, ShowsItsFirstFiguresOnlyAfterMoreThanAThirdOfASecond) {
     EXPECT_EQ(console.msField()->text(), "| MS: 17");
 }
 
-}  // namespace
-}  // namespace quintavo
-
-namespace quintavo {
-namespace {
-
-using test::ConsoleApp;
-using platform::Point;
 
 TEST(ConsoleCommands, EachCommandButtonReachesTheNativeRoot) {
     struct Case {
@@ -174,14 +167,6 @@ TEST_F(ConsoleScreenList, WhileAsleepNothingIsHandled) {
     EXPECT_FALSE(app.app().app().isActive());
 }
 
-}  // namespace
-}  // namespace quintavo
-
-namespace quintavo {
-namespace {
-
-using test::ConsoleApp;
-using platform::Point;
 
 TEST(ConsoleBindings, ButtonsThatDoNotFitLeaveTheContainerAndComeBackOnAResize) {
     ConsoleApp app;
