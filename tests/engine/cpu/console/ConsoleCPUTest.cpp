@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "BuildConfig.hpp"
 #include "engine/cpu/console/ConsoleFixture.hpp"
 #include "engine/cpu/console/LineVO.hpp"
 #include "engine/globals/console/ConsoleEventConsts.hpp"
 #include "game/menus/events/MenuEvent.hpp"
 #include "game/menus/view/manager/MenusManagerViewMediator.hpp"
 #include "loggers/LoggerFactory.hpp"
+#include "platform/native/NativeLayer.hpp"
 #include "platform/native/controls/ComboBox.hpp"
 #include "platform/native/controls/ControlView.hpp"
 #include "platform/native/controls/ScrollBar.hpp"
@@ -22,6 +24,13 @@ namespace {
 
 using test::ConsoleApp;
 using platform::Point;
+
+TEST(ConsoleSetting, TheAppOpensAConsoleOnlyWhenTheSettingIsOn) {
+    test::HeadlessApp app;  // the build's own setting: off unless built with QUINTAVO_CONSOLE
+    app.step();
+    EXPECT_EQ(app.app().console() != nullptr, buildconfig::USE_CONSOLE);
+    EXPECT_EQ(app.app().nativeLayer().getChildByName("console") != nullptr, buildconfig::USE_CONSOLE);
+}
 
 TEST(ConsoleReadout, ShowsItsFirstFiguresOnlyAfterMoreThanAThirdOfASecond) {
     ConsoleApp app;  // the frame in which the console opened, a sixtieth, counts
