@@ -312,5 +312,24 @@ TEST(BootChain, TheShippedScreensShowInTheBundlesFont) {
     EXPECT_EQ(platform::ArtFonts::resolvedFamily("Quicksand"), "Quicksand") << "the bundle's fonts are registered";
 }
 
+// Device-sized screens reach the software renderer as large textured triangles; at every size the
+// app runs on. A 1440 x 2560 screen needs the extended profile's texture size for its drawings.
+TEST(BootChain, TheShippedScreensDrawAtLargeDeviceSizes) {
+    for (const auto& [width, height] : {std::pair{768, 1024}, {1080, 1920}, {1440, 2560}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        HeadlessApp::Options options;
+        options.width = width;
+        options.height = height;
+        options.gpuProfile = platform::GpuProfile::Extended;
+        HeadlessApp app(options);
+        ASSERT_TRUE(app.step());
+        app.saveScreenshot("shipped_preloader_" + size);
+        ASSERT_TRUE(app.step());
+        app.saveScreenshot("shipped_loading_screen_" + size);
+        EXPECT_EQ(test::shownText(app), "Greasing the pinwheel\n6.66 %");
+    }
+}
+
 }  // namespace
 }  // namespace quintavo

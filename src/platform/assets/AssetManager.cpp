@@ -122,7 +122,7 @@ void AssetManager::loadOne(const Queued& asset) {
         if (!bytes) return fail(asset, "the file cannot be read");
         switch (asset.kind) {
             case Kind::Image:
-                _textures[asset.name] = Texture::fromBitmap(_gpu, PngCodec::decode(*bytes));
+                _textures[asset.name] = Texture::fromBitmap(_gpu, PngCodec::decode(*bytes, _gpu->maxTextureSize()));
                 break;
             case Kind::Xml: {
                 auto document = std::make_shared<pugi::xml_document>();

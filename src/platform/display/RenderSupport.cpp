@@ -25,6 +25,73 @@ SDL_ScaleMode toSdl(TextureSmoothing smoothing) {
     }
 }
 
+// SDL 2.26's software rasterizer multiplies a textured triangle's doubled area, counted in half
+// pixels, by a texel coordinate in 32-bit integers; past 2^31 it samples the wrong rows or reads
+// outside the texture. Triangles are cut until that product stays within half the range.
+constexpr double SOFTWARE_TRIANGLE_LIMIT = 1 << 30;
+// Beyond this many cuts a side the triangle is hundreds of screens large and is not drawn.
+constexpr int MAX_CUTS = 256;
+
+// The product that SDL's software rasterizer forms for a triangle: its doubled area in half
+// pixels times its largest texel coordinate. `area2` is the doubled area in pixels.
+double rasterizerProduct(double area2, const SDL_Vertex* vertices, size_t count, const TextureSource& source) {
+    float texel = 0;
+    for (size_t i = 0; i < count; ++i) {
+        texel = std::max({texel, std::abs(vertices[i].tex_coord.x) * static_cast<float>(source.width()),
+                          std::abs(vertices[i].tex_coord.y) * static_cast<float>(source.height())});
+    }
+    return 4 * area2 * (static_cast<double>(texel) + 1);
+}
+
+// Whether no triangle among these vertices can reach the limit: none is larger than their box.
+bool fitsSoftwareRasterizer(const SDL_Vertex* vertices, size_t count, const TextureSource& source) {
+    if (count == 0) return true;
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (size_t i = 1; i < count; ++i) {
+        minX = std::min(minX, vertices[i].position.x);
+        maxX = std::max(maxX, vertices[i].position.x);
+        minY = std::min(minY, vertices[i].position.y);
+        maxY = std::max(maxY, vertices[i].position.y);
+    }
+    const double box = static_cast<double>(maxX - minX) * (maxY - minY);
+    return rasterizerProduct(box, vertices, count, source) < SOFTWARE_TRIANGLE_LIMIT;  // false for NaN
+}
+
+// Into how many parts each side of triangle a b c must be cut (1: none) so that the software
+// rasterizer draws it right; 0 when no number of cuts can (or the numbers are not finite).
+int softwareCuts(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const TextureSource& source) {
+    const double area2 = std::abs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                  double(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    const SDL_Vertex corners[3] = {a, b, c};
+    const double product = rasterizerProduct(area2, corners, 3, source);
+    if (product < SOFTWARE_TRIANGLE_LIMIT) return 1;
+    if (!std::isfinite(product)) return 0;
+    // A power of two keeps the cut points exact in floats: where a side's ends lie on whole
+    // pixels and texels, most cut points do too, and SDL's truncation to whole numbers then
+    // moves no seam off its place.
+    const double needed = std::sqrt(product / SOFTWARE_TRIANGLE_LIMIT);
+    int cuts = 2;
+    while (cuts < needed && cuts <= MAX_CUTS) cuts *= 2;
+    return cuts > MAX_CUTS ? 0 : cuts;
+}
+
+// The point at `i`/n of the way along a to b plus `j`/n along a to c, every attribute carried along.
+SDL_Vertex latticePoint(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int i, int j, int n) {
+    const float s = static_cast<float>(i) / static_cast<float>(n);
+    const float t = static_cast<float>(j) / static_cast<float>(n);
+    const auto lerp = [s, t](float va, float vb, float vc) { return va + (vb - va) * s + (vc - va) * t; };
+    SDL_Vertex out;
+    out.position = {lerp(a.position.x, b.position.x, c.position.x), lerp(a.position.y, b.position.y, c.position.y)};
+    out.tex_coord = {lerp(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x),
+                     lerp(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y)};
+    const auto channel = [&](uint8_t SDL_Color::*field) {
+        const float along = lerp(a.color.*field, b.color.*field, c.color.*field);
+        return static_cast<uint8_t>(std::clamp(std::lround(along), 0L, 255L));
+    };
+    out.color = {channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b), channel(&SDL_Color::a)};
+    return out;
+}
+
 uint8_t toByte(float unit) {
     if (!(unit > 0)) return 0;  // also NaN
     if (unit >= 1) return 255;
@@ -78,9 +145,43 @@ void RenderSupport::addTriangles(const Vertex* vertices, size_t numVertices, con
     Run& run = runFor(source, state.blend, smoothing);
     const int base = static_cast<int>(run.numVertices);
     for (size_t i = 0; i < numVertices; ++i) appendVertex(vertices[i], state);
-    for (size_t i = 0; i < numIndices; ++i) _indices.push_back(base + indices[i]);
     run.numVertices += numVertices;
-    run.numIndices += numIndices;
+    const size_t first = run.firstVertex + static_cast<size_t>(base);
+    if (source == nullptr || !source->isOnSoftwareRenderer() ||
+        fitsSoftwareRasterizer(&_vertices[first], numVertices, *source)) {
+        for (size_t i = 0; i < numIndices; ++i) _indices.push_back(base + indices[i]);
+        run.numIndices += numIndices;
+        return;
+    }
+    for (size_t i = 0; i + 2 < numIndices; i += 3) {
+        const SDL_Vertex a = _vertices[first + static_cast<size_t>(indices[i])];
+        const SDL_Vertex b = _vertices[first + static_cast<size_t>(indices[i + 1])];
+        const SDL_Vertex c = _vertices[first + static_cast<size_t>(indices[i + 2])];
+        const int cuts = softwareCuts(a, b, c, *source);
+        if (cuts == 1) {
+            _indices.insert(_indices.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+            run.numIndices += 3;
+        } else if (cuts > 1) {
+            appendCutTriangle(run, a, b, c, cuts);
+        }
+    }
+}
+
+void RenderSupport::appendCutTriangle(Run& run, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int n) {
+    // Lattice points (i, j) with i + j <= n, row after row.
+    const int base = static_cast<int>(run.numVertices);
+    for (int j = 0; j <= n; ++j) {
+        for (int i = 0; i <= n - j; ++i) _vertices.push_back(latticePoint(a, b, c, i, j, n));
+    }
+    const auto at = [base, n](int i, int j) { return base + j * (n + 1) - j * (j - 1) / 2 + i; };
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n - j; ++i) {
+            _indices.insert(_indices.end(), {at(i, j), at(i + 1, j), at(i, j + 1)});
+            if (i + 1 < n - j) _indices.insert(_indices.end(), {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+        }
+    }
+    run.numVertices += static_cast<size_t>((n + 1) * (n + 2) / 2);
+    run.numIndices += static_cast<size_t>(3 * n * n);
 }
 
 bool RenderSupport::pushClip(const Rectangle& stageRect) {

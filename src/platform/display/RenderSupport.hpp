@@ -25,7 +25,8 @@ struct RenderState {
 // Collects one frame's geometry in stage coordinates and draws it. Consecutive geometry with the
 // same texture source, blend mode, smoothing and clip rectangle forms one run, drawn with one
 // SDL_RenderGeometry call. The buffers keep their capacity from frame to frame, so once they
-// have grown to the size of the scene a frame allocates nothing.
+// have grown to the size of the scene a frame allocates nothing. Textured triangles too large for
+// SDL's software rasterizer are cut into smaller ones when their texture lives on that renderer.
 class RenderSupport {
 public:
     void begin();
@@ -58,6 +59,8 @@ private:
 
     Run& runFor(const TextureSource* source, BlendMode blend, TextureSmoothing smoothing);
     void appendVertex(const Vertex& v, const RenderState& state);
+    // Appends triangle a b c cut into n x n similar triangles.
+    void appendCutTriangle(Run& run, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int n);
 
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

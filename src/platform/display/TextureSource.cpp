@@ -75,6 +75,8 @@ void TextureSource::upload() {
         throw std::runtime_error(std::string("Cannot upload texture: ") + SDL_GetError());
     }
     _texture = texture;
+    SDL_RendererInfo info;
+    _onSoftwareRenderer = SDL_GetRendererInfo(context->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void TextureSource::release() {

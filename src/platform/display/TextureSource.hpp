@@ -26,6 +26,9 @@ public:
     const Bitmap& bitmap() const { return _bitmap; }
     // Null while the context is lost.
     SDL_Texture* sdlTexture() const { return _texture; }
+    // Whether the texture was last uploaded to SDL's software renderer, whose rasterizer cannot
+    // draw large textured triangles.
+    bool isOnSoftwareRenderer() const { return _onSoftwareRenderer; }
 
     // Keeps the new bitmap and uploads it; a new size makes a new GPU texture.
     void update(Bitmap bitmap);
@@ -44,6 +47,7 @@ private:
     std::weak_ptr<GpuContext> _context;
     Bitmap _bitmap;
     SDL_Texture* _texture = nullptr;
+    bool _onSoftwareRenderer = false;
 };
 
 }  // namespace quintavo::platform

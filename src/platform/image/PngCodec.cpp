@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,24 +12,23 @@ namespace quintavo::platform {
 
 namespace {
 
-// No texture can be larger; a header claiming more is refused before any memory is taken.
-constexpr png_uint_32 MAX_SIDE = 16384;
-
 std::runtime_error pngError(const std::string& what, const png_image& image) {
     return std::runtime_error(what + ": " + image.message);
 }
 
 }  // namespace
 
-Bitmap PngCodec::decode(std::span<const uint8_t> bytes) {
+Bitmap PngCodec::decode(std::span<const uint8_t> bytes, int maxSide) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         throw pngError("Cannot read PNG", image);
     }
-    if (image.width > MAX_SIDE || image.height > MAX_SIDE) {
+    const auto limit = static_cast<png_uint_32>(std::clamp(maxSide, 0, MAX_SIDE));
+    if (image.width > limit || image.height > limit) {
         png_image_free(&image);
-        throw std::runtime_error("PNG too large: " + std::to_string(image.width) + "x" + std::to_string(image.height));
+        throw std::runtime_error("PNG too large: " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                                 " exceeds " + std::to_string(limit) + " a side");
     }
     image.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
@@ -40,11 +40,11 @@ Bitmap PngCodec::decode(std::span<const uint8_t> bytes) {
     return bitmap;
 }
 
-Bitmap PngCodec::read(const std::string& path) {
+Bitmap PngCodec::read(const std::string& path, int maxSide) {
     const std::optional<std::vector<uint8_t>> bytes = FileIo::readBytes(path);
     if (!bytes) throw std::runtime_error("Cannot read PNG file " + path);
     try {
-        return decode(*bytes);
+        return decode(*bytes, maxSide);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(std::string(e.what()) + " (" + path + ")");
     }

@@ -14,9 +14,15 @@ class PngCodec final {
 public:
     PngCodec() = delete;
 
-    // Any PNG colour type and depth comes out as straight-alpha RGBA8.
-    static Bitmap decode(std::span<const uint8_t> bytes);
-    static Bitmap read(const std::string& path);
+    // No device takes a texture larger than this a side, so no image is read larger; it keeps a
+    // decoded image within 64 MiB.
+    static constexpr int MAX_SIDE = 4096;
+
+    // Any PNG colour type and depth comes out as straight-alpha RGBA8. An image wider or higher
+    // than `maxSide` (at most MAX_SIDE; the device's texture size) is refused from its header,
+    // before any memory is taken for its pixels.
+    static Bitmap decode(std::span<const uint8_t> bytes, int maxSide = MAX_SIDE);
+    static Bitmap read(const std::string& path, int maxSide = MAX_SIDE);
     // Encodes with fast compression: speed matters more than size for generated atlases.
     static std::vector<uint8_t> encode(const Bitmap& bitmap);
     // Written atomically (FileIo), so a failed write never leaves a truncated image.

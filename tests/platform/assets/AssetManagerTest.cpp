@@ -108,6 +108,7 @@ TEST_F(AssetManagerTest, AFileThatFailsToLoadIsLoggedAndCountsAsDone) {
     bundleFile("assets/broken.png", "not a png");
     bundleFile("assets/broken.xml", "<a><b></a>");
     bundleFile("assets/noise.mp3", "not a sound");
+    bundleFile("assets/wide.png", png(GpuContext::BASELINE_TEXTURE_SIZE + 1, 1));  // wider than the device allows
     const std::string outside = (bundleFolder.path() / "assets/good.png").string();  // absolute, not in storage
     struct Case {
         std::string path, name;
@@ -115,14 +116,16 @@ TEST_F(AssetManagerTest, AFileThatFailsToLoadIsLoggedAndCountsAsDone) {
     const std::vector<Case> cases{{"assets/good.png", "good"},     {"assets/missing.png", "missing"},
                                   {"assets/broken.png", "broken"}, {"assets/broken.xml", "brokenXml"},
                                   {"assets/noise.mp3", "noise"},   {"../escape.png", "escape"},
-                                  {outside, "outside"}};
+                                  {outside, "outside"},            {"assets/wide.png", "wide"}};
     for (const Case& c : cases) manager.enqueue(c.path, c.name);
     manager.enqueue("assets/readme.txt", "unknownKind");
     loadAll();
 
     EXPECT_EQ(progress, std::vector<double>{1.0});
     EXPECT_NE(manager.getTexture("good"), nullptr);
-    for (const std::string name : {"missing", "broken", "escape", "outside"}) EXPECT_EQ(manager.getTexture(name), nullptr);
+    for (const std::string name : {"missing", "broken", "escape", "outside", "wide"}) {
+        EXPECT_EQ(manager.getTexture(name), nullptr);
+    }
     EXPECT_EQ(manager.getXml("brokenXml"), nullptr);
     EXPECT_EQ(manager.getSound("noise"), nullptr);
     for (const Case& c : cases) {
@@ -133,6 +136,10 @@ TEST_F(AssetManagerTest, AFileThatFailsToLoadIsLoggedAndCountsAsDone) {
         EXPECT_TRUE(logged) << c.name;
     }
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& l) { return l.find("unknownKind") != std::string::npos; }));
+    // Refused by its header at the device's texture size, before its pixels are decoded.
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& l) {
+        return l.find("'wide'") != std::string::npos && l.find("PNG too large: 2049x1 exceeds 2048") != std::string::npos;
+    }));
 }
 
 TEST_F(AssetManagerTest, KeepsDocumentsAndSoundsByName) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
@@ -282,6 +286,121 @@ TEST(RenderTest, QuadBatchCopiesImagesAsTheyShowedWhenAdded) {
     EXPECT_EQ(batch->numQuads(), 0u);
     EXPECT_EQ(scene.render(), 0);
 }
+
+// Large drawings at device sizes, where SDL's software rasterizer overflows on large textured
+// triangles. Every texel of the pictures below carries its own coordinates in its colour, so each
+// drawn pixel tells which texel it shows.
+uint32_t texelColor(int x, int y) {
+    return 0xFF000000u | static_cast<uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | (x >> 8) | (y >> 8) << 4);
+}
+Point texelOf(uint32_t rgb) {
+    return {static_cast<float>((rgb >> 16 & 0xFF) | (rgb & 0xF) << 8),
+            static_cast<float>((rgb >> 8 & 0xFF) | (rgb >> 4 & 0xF) << 8)};
+}
+Bitmap texelCoded(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) bitmap.setPixel(x, y, texelColor(x, y));
+    }
+    return bitmap;
+}
+
+struct DeviceSize {
+    int width;
+    int height;
+};
+
+// Which texel a stage pixel should show (none: the stage colour), and how many texels off a
+// drawn one may be (nearest sampling rounds the corners to whole texels).
+struct ExpectedPicture {
+    std::function<std::optional<Point>(int x, int y)> texelAt;
+    float tolerance;
+};
+
+struct LargeDrawing {
+    const char* name;
+    std::function<ExpectedPicture(DisplayScene&, DeviceSize)> build;
+};
+
+void PrintTo(const LargeDrawing& drawing, std::ostream* out) { *out << drawing.name; }
+void PrintTo(const DeviceSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
+class LargeDrawingTest : public ::testing::TestWithParam<std::tuple<LargeDrawing, DeviceSize>> {};
+
+TEST_P(LargeDrawingTest, ShowsEveryTexelWhereItBelongs) {
+    const auto& [drawing, size] = GetParam();
+    DisplayScene scene(size.width, size.height, GpuProfile::Extended);
+    const ExpectedPicture expected = drawing.build(scene, size);
+    scene.render();
+    scene.saveScreenshot(std::string("large-") + drawing.name + "-" + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+    const Bitmap drawn = scene.snapshot();
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const uint32_t rgb = drawn.getPixel(x, y) & 0xFFFFFF;
+            const std::optional<Point> texel = expected.texelAt(x, y);
+            const Point shown = texelOf(rgb);
+            const bool right = texel ? std::abs(shown.x - texel->x) <= expected.tolerance &&
+                                           std::abs(shown.y - texel->y) <= expected.tolerance
+                                     : rgb == 0;
+            if (right) continue;
+            if (wrong++ == 0) {
+                first = "pixel " + std::to_string(x) + "," + std::to_string(y) + " shows texel " +
+                        std::to_string(int(shown.x)) + "," + std::to_string(int(shown.y)) +
+                        (texel ? " instead of " + std::to_string(int(texel->x)) + "," + std::to_string(int(texel->y))
+                               : std::string(" instead of nothing"));
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceSizes, LargeDrawingTest,
+    ::testing::Combine(
+        ::testing::Values(
+            LargeDrawing{"fullScreenTexture",
+                         [](DisplayScene& s, DeviceSize size) {
+                             s.stage->addChild(
+                                 Image::create(Texture::fromBitmap(s.context, texelCoded(size.width, size.height))));
+                             return ExpectedPicture{[](int x, int y) { return Point{float(x), float(y)}; }, 1};
+                         }},
+            LargeDrawing{"stretchedTexture",
+                         [](DisplayScene& s, DeviceSize size) {
+                             auto image = Image::create(
+                                 Texture::fromBitmap(s.context, texelCoded(size.width / 2, size.height / 2)));
+                             image->setScale(2);
+                             s.stage->addChild(image);
+                             return ExpectedPicture{
+                                 [](int x, int y) { return Point{float(x) / 2, float(y) / 2}; }, 1.5f};
+                         }},
+            // The far corner of a baseline atlas, half the screen a side, shown 1:1 in the middle.
+            LargeDrawing{"largeAtlasRegion",
+                         [](DisplayScene& s, DeviceSize size) {
+                             constexpr int ATLAS = GpuContext::BASELINE_TEXTURE_SIZE;
+                             const int w = size.width / 2, h = size.height / 2, left = size.width / 4,
+                                       top = size.height / 4;
+                             auto atlas = Texture::fromBitmap(s.context, texelCoded(ATLAS, ATLAS));
+                             auto image = Image::create(Texture::fromTexture(
+                                 atlas, {float(ATLAS - w), float(ATLAS - h), float(w), float(h)}));
+                             image->setPosition(float(left), float(top));
+                             s.stage->addChild(image);
+                             return ExpectedPicture{[=](int x, int y) -> std::optional<Point> {
+                                                        if (x < left || x >= left + w || y < top || y >= top + h)
+                                                            return std::nullopt;
+                                                        return Point{float(ATLAS - w + x - left),
+                                                                     float(ATLAS - h + y - top)};
+                                                    },
+                                                    1};
+                         }}),
+        ::testing::Values(DeviceSize{768, 1024}, DeviceSize{1080, 1920}, DeviceSize{1440, 2560})),
+    [](const auto& info) {
+        const DeviceSize size = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) + "_" + std::to_string(size.width) + "x" +
+               std::to_string(size.height);
+    });
 
 }  // namespace
 }  // namespace quintavo::platform::test

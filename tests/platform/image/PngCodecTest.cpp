@@ -64,7 +64,7 @@ TEST_F(PngCodecTest, OtherColourTypesComeOutAsRgba) {
 
 TEST_F(PngCodecTest, DamagedOrMissingFilesAreRefused) {
     const Bitmap bitmap(4, 4, 0xFF00FF00);
-    std::vector<uint8_t> bytes = PngCodec::encode(bitmap);
+    const std::vector<uint8_t> bytes = PngCodec::encode(bitmap);
     const std::vector<uint8_t> truncated(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
     const std::vector<uint8_t> text = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
     EXPECT_THROW(PngCodec::decode(truncated), std::runtime_error);
@@ -72,19 +72,46 @@ TEST_F(PngCodecTest, DamagedOrMissingFilesAreRefused) {
     EXPECT_THROW(PngCodec::decode({}), std::runtime_error);
     EXPECT_THROW(PngCodec::read((folder / "absent.png").string()), std::runtime_error);
     EXPECT_THROW(PngCodec::encode(Bitmap()), std::runtime_error);
+}
 
-    // A header that claims a huge image (100000 x 4, within libpng's own limits) is refused
-    // before any memory is taken for it.
-    const uint8_t width[4] = {0x00, 0x01, 0x86, 0xA0};
-    std::copy(width, width + 4, bytes.begin() + 16);
-    const uint32_t crc = crc32(&bytes[12], 17);  // over "IHDR" and its 13 bytes of data
-    for (int i = 0; i < 4; ++i) bytes[29 + static_cast<size_t>(i)] = static_cast<uint8_t>(crc >> (24 - 8 * i));
-    try {
-        PngCodec::decode(bytes);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "PNG too large: 100000x4");
+// A small PNG whose header claims another size (the chunk's checksum made to match), as a crafted
+// file would: the claim alone must be refused, as its pixels would take the memory.
+std::vector<uint8_t> claimingSize(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> bytes = PngCodec::encode(Bitmap(4, 4, 0xFF00FF00));
+    const auto putBigEndian = [&bytes](size_t at, uint32_t value) {
+        for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    };
+    putBigEndian(16, width);
+    putBigEndian(20, height);
+    putBigEndian(29, crc32(&bytes[12], 17));  // over "IHDR" and its 13 bytes of data
+    return bytes;
+}
+
+TEST_F(PngCodecTest, ImagesLargerThanATextureAreRefusedFromTheirHeader) {
+    struct Case {
+        uint32_t width, height;
+        int maxSide;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {100000, 4, PngCodec::MAX_SIDE, "PNG too large: 100000x4 exceeds 4096 a side"},
+        {16384, 16384, PngCodec::MAX_SIDE, "PNG too large: 16384x16384 exceeds 4096 a side"},  // 1 GiB of pixels
+        {4097, 1, PngCodec::MAX_SIDE, "PNG too large: 4097x1 exceeds 4096 a side"},
+        {2049, 4, 2048, "PNG too large: 2049x4 exceeds 2048 a side"},  // the baseline profile
+        {4, 2049, 2048, "PNG too large: 4x2049 exceeds 2048 a side"},
+        {4, 8192, 8192, "PNG too large: 4x8192 exceeds 4096 a side"},  // no caller goes past the largest texture
+    };
+    for (const Case& c : cases) {
+        try {
+            PngCodec::decode(claimingSize(c.width, c.height), c.maxSide);
+            ADD_FAILURE() << c.refusal;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.refusal);
+        }
     }
+    // The limits themselves are taken.
+    EXPECT_EQ(PngCodec::decode(PngCodec::encode(Bitmap(4096, 1, 0xFF0000FF))).width(), 4096);
+    EXPECT_EQ(PngCodec::decode(PngCodec::encode(Bitmap(1, 2048, 0xFF0000FF)), 2048).height(), 2048);
 }
 
 TEST_F(PngCodecTest, FailedWriteLeavesNoFileBehind) {

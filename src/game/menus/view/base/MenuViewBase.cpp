@@ -33,7 +33,10 @@ MenuViewBase::MenuViewBase(std::string id, std::shared_ptr<IAppAssetManager> ass
     : _assetMng(std::move(assetMng)),
       _id(std::move(id)),
       _clock(std::make_shared<platform::AnimationClock>()),
-      _beacon(BeaconGPU::getInstance()) {}
+      _beacon(BeaconGPU::getInstance()) {
+    // Touches come once the screen has started.
+    setTouchable(false);
+}
 
 MenuViewBase::~MenuViewBase() {
     unregisterTick();

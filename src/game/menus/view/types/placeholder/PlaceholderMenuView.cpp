@@ -6,6 +6,7 @@
 #include "game/extra/controller/ButtonPulseHandler.hpp"
 #include "game/extra/misc/animation/IAnimationHandler.hpp"
 #include "game/extra/misc/clouds/ICloudsMover.hpp"
+#include "game/helpers/Helpers.hpp"
 #include "game/menus/MenuTypes.hpp"
 #include "game/menus/events/MenuEvent.hpp"
 #include "loggers/ILogger.hpp"
@@ -69,6 +70,8 @@ void PlaceholderMenuView::inject(platform::Injector& injector) {
 
 void PlaceholderMenuView::initialize() {
     if (_id == MenuTypes::ABOUT || _id == MenuTypes::EXIT_LEVEL) addOverlay();
+    // These two draw their own sky, since they may lie over another screen.
+    if (_id == MenuTypes::ACHIEVEMENTS || _id == MenuTypes::GAME_OVER) addChild(Helpers::createDefaultBg());
     MenuViewBase::initialize();
     if (_id == MenuTypes::LEVEL1) addNote();
 
@@ -107,14 +110,32 @@ void PlaceholderMenuView::addOverlay() {
 }
 
 void PlaceholderMenuView::addNote() {
+    // The game screen's stand-in keeps only its background and its HUD (with the exit button).
+    for (const auto& part : children()) {
+        if (part->name() != "background" && part->name() != "hud") part->setVisible(false);
+    }
     if (!_importerConfigXml) return;
-    const auto font = _importerConfigXml->document_element().child("fonts").child("font");
-    const std::string face = font.child("info").attribute("face").as_string();
-    if (!platform::TextField::getBitmapFont(face)) return;
+    // In the largest of the module's fonts that has every letter of the note.
+    std::string face;
+    float largest = 0;
+    for (const auto& font : _importerConfigXml->document_element().child("fonts").children("font")) {
+        const std::string name = font.child("info").attribute("face").as_string();
+        const auto bitmapFont = platform::TextField::getBitmapFont(name);
+        if (!bitmapFont || bitmapFont->size() <= largest) continue;
+        bool covers = true;
+        for (const char letter : std::string_view(NOTE_TEXT)) {
+            if (letter != ' ' && !bitmapFont->getChar(static_cast<unsigned char>(letter))) covers = false;
+        }
+        if (!covers) continue;
+        largest = bitmapFont->size();
+        face = name;
+    }
+    if (face.empty()) return;
     const float width = static_cast<float>(AppSettings::SCREEN_WIDTH);
-    auto note = platform::TextField::create(width, width / 8, NOTE_TEXT, face);
+    auto note = platform::TextField::create(width, largest * 2.5f, NOTE_TEXT, face);
     note->setName(NOTE_NAME);
-    note->setY(static_cast<float>(AppSettings::SCREEN_HEIGHT) / 2);
+    note->setVAlign(platform::VAlign::Center);
+    note->setY(static_cast<float>(AppSettings::SCREEN_HEIGHT) / 2 - note->height() / 2);
     addChild(note);
 }
 
@@ -171,7 +192,9 @@ void PlaceholderMenuView::disable() {
 
 void PlaceholderMenuView::enable() {
     MenuViewBase::enable();
-    // Armed at once, also before the intro has finished; a screen on its way out stays disarmed.
+    // Armed at once, also before the intro has finished: a screen that comes back from under
+    // another one takes taps again.
+    _leaving = false;
     armButtons(true);
 }
 
