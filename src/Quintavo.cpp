@@ -55,7 +55,7 @@ std::shared_ptr<Quintavo> Quintavo::create(platform::PlatformServices services) 
 
 Quintavo::Quintavo(platform::PlatformServices services)
     : _services(std::move(services)), _runtime(*_services.runtime) {
-    // The native root takes no pointer input, nor do its children.
+    // The native root takes no pointer input, nor do its art views (only the console's controls do).
     const platform::ScreenResolution screen = _runtime.screenResolution();
     _nativeLayer = std::make_shared<platform::NativeLayer>(screen.width, screen.height);
 }
