@@ -28,9 +28,12 @@ std::optional<TweenProperty> DisplayObject::tweenProperty(std::string_view name)
     };
     for (const Named& property : PROPERTIES) {
         if (property.name != name) continue;
-        // A tween calls these only while this object lives.
-        return TweenProperty{[this, get = property.get] { return static_cast<double>((this->*get)()); },
-                             [this, set = property.set](double value) { (this->*set)(static_cast<float>(value)); }};
+        // A tween calls these only while this object lives. They hold the table's entry rather than
+        // its member pointers, so that each fits in a std::function without a heap allocation
+        // (tweens resolve their properties every time they begin).
+        const Named* entry = &property;
+        return TweenProperty{[this, entry] { return static_cast<double>((this->*(entry->get))()); },
+                             [this, entry](double value) { (this->*(entry->set))(static_cast<float>(value)); }};
     }
     return std::nullopt;
 }

@@ -57,10 +57,11 @@ public:
     void onMenuEvent(const PooledEvent& event);
     // True when the key was consumed.
     bool onKeyboardEvent(int keyCode);
+    // Builds and tears down every screen of the map once, without showing one (part of the set-up).
+    void fakeInjectionToMemory();
 
 private:
     void onFilesMenusLoadComplete();
-    void fakeInjectionToMemory();
     void showMenu(const MapViewToMediator& row);
     void show(const std::string& id);
     void showOnTop(const std::string& id);
