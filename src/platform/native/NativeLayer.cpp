@@ -142,14 +142,14 @@ int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
 
 bool NativeLayer::updatePicture(const std::shared_ptr<GpuContext>& context) {
     if (!context || !hasVisibleView()) return false;
-    if (!_pictureValid || context != _pictureContext || !_texture) {
+    if (!_pictureValid || context != _pictureContext) {
         // Marked first: a picture that fails to draw is tried again after the next change, not
         // at every frame.
         _pictureValid = true;
         _dirtyArea = {};
         _pictureContext = context;
         redraw(context);
-    } else if (!_dirtyArea.isEmpty()) {
+    } else if (!_dirtyArea.isEmpty() && _texture) {  // a picture that failed left no texture
         redrawArea();
     }
     return true;

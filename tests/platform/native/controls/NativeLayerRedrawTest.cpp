@@ -87,5 +87,27 @@ TEST(NativeLayerRedraw, DrawingOnlyTheChangedAreasGivesTheWholePicture) {
     EXPECT_EQ(differing, 0);
 }
 
+// A picture too wide for any texture fails once; it is not drawn again at every frame, nor when
+// only an area of it changes, but after the next change of the whole layer.
+TEST(NativeLayerRedraw, APictureThatFailsIsTriedAgainOnlyAfterTheNextChange) {
+    HeadlessRuntime runtime(300, 200);
+    const auto gpu = std::make_shared<GpuContext>(&runtime.renderer());
+    NativeLayer layer(gpu->maxTextureSize() + 1, 20);
+    const auto view = std::make_shared<ControlView>();
+    layer.addChild(view);
+    auto button = std::make_shared<PushButton>();
+    button->setSize(80, 16);
+    view->root()->addChild(button);
+    EXPECT_ANY_THROW(layer.render(gpu));
+
+    EXPECT_NO_THROW(layer.render(gpu)) << "no change: nothing is drawn again";
+    button->setLabel("GC");  // only the button's area
+    EXPECT_NO_THROW(layer.render(gpu));
+    EXPECT_EQ(layer.pictureTexture(), nullptr);
+
+    layer.invalidate();
+    EXPECT_ANY_THROW(layer.render(gpu));
+}
+
 }  // namespace
 }  // namespace quintavo::platform
