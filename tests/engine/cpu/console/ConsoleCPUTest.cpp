@@ -18,6 +18,9 @@
 #include "platform/native/controls/ControlView.hpp"
 #include "platform/native/controls/ScrollBar.hpp"
 #include "platform/native/controls/TextArea.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TouchEvent.hpp"
+#include "platform/renderer/GpuRenderer.hpp"
 
 namespace quintavo {
 namespace {
@@ -92,6 +95,40 @@ TEST(ConsoleCommands, EachCommandButtonReachesTheNativeRoot) {
         for (const char* name : c.clicks) app.click(name);
         c.check(app, gcBefore);
     }
+}
+
+// What the game's stage hears of the pointer, one letter a phase.
+std::string touchesOfTheGame(ConsoleApp& app, const std::vector<std::pair<platform::PointerPhase, Point>>& path) {
+    std::string heard;
+    const auto stage = app.app().app().renderer()->stage();
+    const auto listener = stage->addEventListener(platform::TouchEvent::TOUCH, [&heard](platform::Event& e) {
+        const auto phase = static_cast<platform::TouchEvent&>(e).touch().phase;
+        heard += phase == platform::PointerPhase::Began ? 'b' : phase == platform::PointerPhase::Moved ? 'm'
+               : phase == platform::PointerPhase::Ended ? 'e' : 'h';
+    });
+    for (const auto& [phase, at] : path) {
+        app.app().pointer(phase, static_cast<float>(at.x), static_cast<float>(at.y));
+        app.app().step();
+    }
+    stage->removeEventListener(listener);
+    return heard;
+}
+
+TEST(ConsoleInput, APressOnTheConsoleStaysOutOfTheGameAndAPressOnTheGameStaysInIt) {
+    using platform::PointerPhase;
+    ConsoleApp app;
+    const Point onConsole = ConsoleApp::centreOf(*app.console().button("MAXIMIZE"));
+    const Point onPane{100, 100};  // the log pane once maximised
+    const Point onGame{240, 500};
+    EXPECT_EQ(touchesOfTheGame(app, {{PointerPhase::Began, onConsole}, {PointerPhase::Moved, onGame},
+                                     {PointerPhase::Ended, onGame}}),
+              "");
+    app.click("MAXIMIZE");
+    ASSERT_TRUE(app.console().output()->visible());
+    EXPECT_EQ(touchesOfTheGame(app, {{PointerPhase::Began, onPane}, {PointerPhase::Ended, onPane}}), "");
+    EXPECT_EQ(touchesOfTheGame(app, {{PointerPhase::Began, onGame}, {PointerPhase::Moved, onPane},
+                                     {PointerPhase::Ended, onPane}}),
+              "bme");
 }
 
 TEST(ConsoleCommands, MinimiseAndMaximiseShowAndHideTheLogPane) {
