@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "BuildConfig.hpp"
 #include "errors/KelvornError.hpp"
 
 namespace quintavo {
+
+bool AppSettings::USE_CONSOLE = buildconfig::USE_CONSOLE;
 
 AppSettings::AppSettings() { throw KelvornError(KelvornError::DONT_INSTANCIATE); }
 

@@ -34,7 +34,9 @@ public:
     static constexpr bool MAKE_ACTIVATE_DEACTIVATE_MANAGEMENT = true;
     static constexpr bool HANDLE_LOST_CONTEXT = true;
     static constexpr bool DEBUG_MODE = false;
-    static constexpr bool USE_CONSOLE = false;
+    // Whether the native root opens the developer console: the build's QUINTAVO_CONSOLE option, off
+    // for the shipped game. Tests of a build without it may switch it on before making the app.
+    static bool USE_CONSOLE;
     static constexpr bool USE_RENDERER_STATS = false;
     // The preloader the native root shows at start-up and the loading screen the show command makes.
     using PRELOADER_SCREEN_CLASS = PreloaderScreenGame;

@@ -10,8 +10,14 @@
 #include "core/engine/Engine.hpp"
 #include "core/events/GlobalEvent.hpp"
 #include "core/service/tracking/IAppTracker.hpp"
+#include "engine/cpu/console/ConsoleCPU.hpp"
+#include "engine/globals/console/ConsoleEventConsts.hpp"
+#include "engine/gpu/utils/beacon/BeaconGPU.hpp"
+#include "game/menus/events/MenuEvent.hpp"
+#include "game/menus/view/manager/MenusManagerViewMediator.hpp"
 #include "loggers/LoggerFactory.hpp"
 #include "loggers/LoggerLevels.hpp"
+#include "loggers/targets/OutputableLoggingTarget.hpp"
 #include "platform/animation/AnimationClock.hpp"
 #include "platform/audio/IAudio.hpp"
 #include "platform/display/GpuContext.hpp"
@@ -50,12 +56,15 @@ std::shared_ptr<Quintavo> Quintavo::create(platform::PlatformServices services) 
 
 Quintavo::Quintavo(platform::PlatformServices services)
     : _services(std::move(services)), _runtime(*_services.runtime) {
-    // The native root takes no pointer input, nor do its children.
+    // The native root takes no pointer input, nor do its art views (only the console's controls do).
     const platform::ScreenResolution screen = _runtime.screenResolution();
     _nativeLayer = std::make_shared<platform::NativeLayer>(screen.width, screen.height);
 }
 
-Quintavo::~Quintavo() { destroy(); }
+Quintavo::~Quintavo() {
+    destroy();
+    if (_console) _console->destroy();
+}
 
 void Quintavo::initialize() {
     // 1. Logging at WARNING, without a target: the shipped game prints nothing.
@@ -168,6 +177,39 @@ void Quintavo::onRendererInitComplete() {
     AppConsts::engine = _engine;
     AppConsts::nativeRoot = weak_from_this();
     _engine->initAndStart();
+    if (AppSettings::USE_CONSOLE && !_console) createConsole();
+    if (_console) _console->resize(AppSettings::SCREEN_WIDTH, AppSettings::SCREEN_HEIGHT);
+}
+
+void Quintavo::createConsole() {
+    auto callback = [weak = weak_from_this()](const std::string& eventID,
+                                              const std::optional<BaseConsole::LevelListEntry>& data) {
+        if (const auto app = weak.lock()) app->onConsoleEvent(eventID, data);
+    };
+    // One entry per screen of the screen map, its id and nothing else.
+    BaseConsole::LevelList screens;
+    for (const MapViewToMediator& row : MenusManagerViewMediator::VIEW_TO_MEDIATOR_MAP()) {
+        screens.push_back(ClassInitVO::create("", row.name));
+    }
+    _console = ConsoleCPU::create(_nativeLayer, BeaconGPU::getInstance(), std::move(callback), std::move(screens),
+                                  [this] { _runtime.requestGarbageCollection(); });
+    LoggerFactory::addTarget(std::make_shared<OutputableLoggingTarget>(_console));
+}
+
+void Quintavo::onConsoleEvent(const std::string& eventID, const std::optional<BaseConsole::LevelListEntry>& data) {
+    if (_destroyed) return;
+    if (eventID == ConsoleEventConsts::SLEEP) {
+        onAppStatusChanged(AppStatus::Deactivate);
+    } else if (eventID == ConsoleEventConsts::WAKEUP) {
+        onAppStatusChanged(AppStatus::Activate);
+    } else if (eventID == ConsoleEventConsts::DESTROY) {
+        destroy();
+    } else if (eventID == ConsoleEventConsts::COMBO_LEVEL_CLICK && data &&
+               MenusManagerViewMediator::rowOf(data->classID)) {
+        if (const auto bus = AppConsts::appEventDispatcher.lock()) {
+            bus->dispatchEvent(MenuEvent::createEventWith(MenuEvent::SHOW, data->classID));
+        }
+    }
 }
 
 void Quintavo::removeAndDestroyPreloader() {
@@ -182,7 +224,15 @@ void Quintavo::removeAndDestroyPreloader() {
 void Quintavo::onPointer(const platform::PointerEvent& event) {
     if (_destroyed) return;
     _nativeLayer->setPointerPosition({event.x, event.y});
+    // A view of the native layer that takes the event (the console) keeps it from the game.
+    const bool taken = _nativeLayer->handlePointer(event);
+    _runtime.setPointerCursor(_nativeLayer->cursor());
+    if (taken || _destroyed) return;
     if (_renderer) _renderer->handlePointer(event);
+}
+
+void Quintavo::onWheel(const platform::WheelEvent& event) {
+    if (!_destroyed) _nativeLayer->handleWheel(event);
 }
 
 bool Quintavo::onBackKey() { return !_destroyed && _nativeLayer->handleBackKey(); }

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/globals/console/BaseConsole.hpp"
 #include "platform/PlatformServices.hpp"
 #include "platform/events/ListenerId.hpp"
 #include "platform/runtime/ErrorGuard.hpp"
@@ -12,6 +15,7 @@
 
 namespace quintavo {
 
+class ConsoleCPU;
 class Engine;
 class IAppTracker;
 class IExternalEngine;
@@ -40,6 +44,8 @@ public:
     Quintavo& operator=(const Quintavo&) = delete;
 
     void onPointer(const platform::PointerEvent& event) override;
+    // Only the native layer's controls (the console) use the wheel.
+    void onWheel(const platform::WheelEvent& event) override;
     bool onBackKey() override;
     void onActivate() override;
     void onDeactivate() override;
@@ -62,6 +68,13 @@ public:
     const std::shared_ptr<platform::Context>& context() const { return _context; }
     const platform::PlatformServices& services() const { return _services; }
     bool isActive() const { return _isActive; }
+    // The developer console, made with the renderer's root when AppSettings::USE_CONSOLE is on;
+    // null otherwise.
+    const std::shared_ptr<ConsoleCPU>& console() const { return _console; }
+    // The console's callback: sleep and wakeup take the deactivate and activate paths, destroy takes
+    // the app down, a chosen screen is shown when the screen map has its id. Ignored once the app is
+    // destroyed.
+    void onConsoleEvent(const std::string& eventID, const std::optional<BaseConsole::LevelListEntry>& data);
 
     // Takes the app down once: the preloader if still there, the GPU root, the context and the
     // renderer, the references in AppConsts, logging, and the uncaught-error handler.
@@ -81,6 +94,8 @@ private:
     void startRenderer();
     void onRendererInitComplete();
     void removeAndDestroyPreloader();
+    // Opens the console over both layers, with the screen list and the log pane as a log target.
+    void createConsole();
     void onAppStatusChanged(AppStatus status);
     // Schedules a member function for the next turn, as long as this object lives.
     platform::TaskId nextTurn(void (Quintavo::*step)());
@@ -95,6 +110,7 @@ private:
     platform::ListenerId _rootCreatedListener = 0;
     std::shared_ptr<IAppTracker> _tracker;
     std::shared_ptr<IPreloaderScreen> _preloader;
+    std::shared_ptr<ConsoleCPU> _console;
     platform::TaskId _pendingContextReady = 0;
     platform::TaskId _pendingPreloaderRemoval = 0;
     uint64_t _startTime = 0;

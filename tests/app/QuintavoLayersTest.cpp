@@ -186,6 +186,9 @@ TEST(QuintavoLayers, ALostGpuContextIsRestoredWithEveryTexture) {
     auto red = platform::Image::create(platform::Texture::fromBitmap(app.gpu(), platform::Bitmap(40, 40, 0xFFFF0000)));
     red->setPosition(300, 300);
     app.engine()->addChild(red);
+    // A console's readouts (frame rate, memory) change from frame to frame: it is taken out, so
+    // that the screens before and after compare.
+    if (const auto console = app.app().nativeLayer().getChildByName("console")) app.app().nativeLayer().removeChild(*console);
     app.app().nativeLayer().addChild(greenPanel());
     app.step();
     const platform::Bitmap before = app.screenshot();

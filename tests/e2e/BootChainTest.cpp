@@ -311,7 +311,11 @@ TEST(BootChain, TheShippedScreensShowInTheBundlesFont) {
     app.step();
     const auto preloader = app.app().nativeLayer().getChildByName("preloader");
     ASSERT_NE(preloader, nullptr);
-    EXPECT_EQ(app.app().nativeLayer().children().back(), loadingScreenOf(app)) << "the loading screen on top";
+    // Only a view that stays on top (a console) may lie above it.
+    const auto& views = app.app().nativeLayer().children();
+    const auto top = std::find_if(views.rbegin(), views.rend(), [](const auto& view) { return !view->staysOnTop(); });
+    ASSERT_NE(top, views.rend());
+    EXPECT_EQ(*top, loadingScreenOf(app)) << "the loading screen on top";
     app.saveScreenshot("shipped_loading_screen");
     EXPECT_EQ(test::shownText(app), "Loading marbles in the canon\n0.01 %");
     const auto field = test::loadingScreenOf(app)->textField();

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "AppConsts.hpp"
+#include "AppSettings.hpp"
 #include "core/engine/Engine.hpp"
 #include "core/events/AppEventDispatcher.hpp"
 #include "game/helpers/Helpers.hpp"
@@ -22,7 +24,8 @@
 namespace quintavo::test {
 
 HeadlessApp::HeadlessApp(Options options)
-    : _storageRoot(options.storageRoot.empty() ? _storage.path() : options.storageRoot),
+    : _consoleSettingBefore(std::exchange(AppSettings::USE_CONSOLE, AppSettings::USE_CONSOLE || options.console)),
+      _storageRoot(options.storageRoot.empty() ? _storage.path() : options.storageRoot),
       _runtime(options.width, options.height, options.desktop),
       _gpu(std::make_shared<platform::GpuContext>(&_runtime.renderer(), options.gpuProfile)),
       _audio(std::make_shared<FakeAudio>()),
@@ -63,6 +66,7 @@ HeadlessApp::~HeadlessApp() {
     _watchers.clear();  // the app's own take-down posts on the bus, and the watchers' owners are gone
     _runtime.setClient(nullptr);
     _app.reset();
+    AppSettings::USE_CONSOLE = _consoleSettingBefore;
 }
 
 bool HeadlessApp::step(double seconds) { return turn(seconds, true); }

@@ -58,6 +58,9 @@ public:
         // App storage: a fresh temporary folder unless a test gives one (a later start of the app
         // on the storage of an earlier one).
         std::filesystem::path storageRoot;
+        // Opens the developer console, also in a build without it (AppSettings::USE_CONSOLE is
+        // switched on for the driver's life).
+        bool console = false;
     };
 
     HeadlessApp() : HeadlessApp(Options{}) {}
@@ -80,6 +83,8 @@ public:
     void pointer(platform::PointerPhase phase, float x, float y) { _runtime.pointer(phase, x, y); }
     // Began and ended at one place, handed over at the next step.
     void tap(float x, float y);
+    // A turn of the mouse wheel by `lines` (positive upwards), handed over at the next step.
+    void wheel(float x, float y, float lines) { _runtime.wheel(x, y, lines); }
     void backKey() { _runtime.backKey(); }
     void activate() { _runtime.activate(); }
     void deactivate() { _runtime.deactivate(); }
@@ -125,6 +130,7 @@ public:
 private:
     bool turn(double seconds, bool draw);
 
+    bool _consoleSettingBefore;
     TraceCapture _trace;
     TemporaryFolder _storage;
     std::filesystem::path _storageRoot;

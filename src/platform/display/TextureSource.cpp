@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,21 @@ void TextureSource::update(Bitmap bitmap) {
     }
     release();
     upload();
+}
+
+void TextureSource::updateRegion(const Bitmap& part, int x, int y) {
+    if (x < 0 || y < 0 || x + part.width() > _bitmap.width() || y + part.height() > _bitmap.height()) {
+        throw std::invalid_argument("TextureSource: the region lies outside the texture");
+    }
+    for (int row = 0; row < part.height(); ++row) {
+        std::memcpy(_bitmap.data() + static_cast<size_t>(y + row) * _bitmap.pitch() + static_cast<size_t>(x) * 4,
+                    part.data() + static_cast<size_t>(row) * part.pitch(), static_cast<size_t>(part.pitch()));
+    }
+    if (_texture == nullptr) return;
+    const SDL_Rect area{x, y, part.width(), part.height()};
+    if (SDL_UpdateTexture(_texture, &area, part.data(), part.pitch()) != 0) {
+        throw std::runtime_error(std::string("Cannot update texture: ") + SDL_GetError());
+    }
 }
 
 void TextureSource::upload() {

@@ -31,6 +31,9 @@ public:
 
     // Keeps the new bitmap and uploads it; a new size makes a new GPU texture.
     void update(Bitmap bitmap);
+    // Replaces the pixels of a rectangle at (x, y) with the part and uploads only those; the part
+    // must lie inside the texture.
+    void updateRegion(const Bitmap& part, int x, int y);
 
 private:
     friend class GpuContext;

@@ -14,4 +14,8 @@ std::shared_ptr<Texture> ArtBitmapUpload::upload(const ArtBitmap& picture, const
 
 void ArtBitmapUpload::reupload(const ArtBitmap& picture, TextureSource& source) { source.update(toBitmap(picture)); }
 
+void ArtBitmapUpload::reuploadRegion(const ArtBitmap& part, TextureSource& source, int x, int y) {
+    source.updateRegion(toBitmap(part), x, y);
+}
+
 }  // namespace quintavo::platform

@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<Texture> upload(const ArtBitmap& picture, const std::shared_ptr<GpuContext>& context);
     // Draws the picture into an existing texture source again (a new size makes a new GPU texture).
     static void reupload(const ArtBitmap& picture, TextureSource& source);
+    // Draws a part of the picture into the texture source at (x, y).
+    static void reuploadRegion(const ArtBitmap& part, TextureSource& source, int x, int y);
 };
 
 }  // namespace quintavo::platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/art/ArtBitmap.hpp"
@@ -31,7 +32,11 @@ void NativeLayer::addChild(const std::shared_ptr<NativeView>& view) {
     if (view->_layer && view->_layer != this) view->_layer->removeChild(*view);
     const bool moved = contains(*view);
     std::erase(_children, view);
-    _children.push_back(view);
+    auto place = _children.end();
+    if (!view->staysOnTop()) {
+        place = std::find_if(_children.begin(), _children.end(), [](const auto& v) { return v->staysOnTop(); });
+    }
+    _children.insert(place, view);
     view->_layer = this;
     invalidate();
     if (!moved) notify(view, true);
@@ -74,6 +79,26 @@ void NativeLayer::setQuality(ArtQuality quality) {
     invalidate();
 }
 
+bool NativeLayer::handlePointer(const PointerEvent& event) {
+    const auto views = _children;  // a view may leave the layer while it handles the event
+    _cursor = PointerCursor::Arrow;
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        if ((*it)->handlePointer(event)) {
+            _cursor = (*it)->cursor();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NativeLayer::handleWheel(const WheelEvent& event) {
+    const auto views = _children;
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        if ((*it)->handleWheel(event)) return true;
+    }
+    return false;
+}
+
 bool NativeLayer::handleBackKey() {
     bool consumed = false;
     _backKeyListeners.forEach([&consumed](BackKeyListener& listener) {
@@ -99,25 +124,35 @@ void NativeLayer::notify(const std::shared_ptr<NativeView>& view, bool added) {
 }
 
 bool NativeLayer::hasVisibleView() const {
-    return std::any_of(_children.begin(), _children.end(),
-                       [](const auto& view) { return view->node() && view->node()->visible(); });
+    return std::any_of(_children.begin(), _children.end(), [](const auto& view) { return view->hasVisibleContent(); });
 }
 
-void NativeLayer::update(const std::shared_ptr<GpuContext>& context) {
-    if (!context || !hasVisibleView()) return;
+void NativeLayer::invalidate(const Rectangle& area) {
+    if (!_pictureValid) return;
+    const Rectangle inside = area.intersection({0, 0, static_cast<double>(_width), static_cast<double>(_height)});
+    if (inside.isEmpty()) return;
+    _still.clear();
+    _dirtyArea = _dirtyArea.isEmpty() ? inside : _dirtyArea.unionWith(inside);
+}
+
+bool NativeLayer::update(const std::shared_ptr<GpuContext>& context) {
+    if (!context || !hasVisibleView()) return false;
     if (!_pictureValid || context != _pictureContext) {
         // Marked first: a picture that fails to draw is tried again after the next change, not
         // at every frame.
         _pictureValid = true;
+        _dirtyArea = {};
         _pictureContext = context;
         _opaque = false;  // until a new picture says otherwise
         redraw(context);
+    } else if (!_dirtyArea.isEmpty() && _texture) {  // a picture that failed left no texture
+        redrawArea();
     }
+    return true;
 }
 
 int NativeLayer::render(const std::shared_ptr<GpuContext>& context) {
-    if (!context || !hasVisibleView()) return 0;
-    update(context);
+    if (!update(context)) return 0;
     SDL_Texture* texture = _texture ? _texture->source()->sdlTexture() : nullptr;
     if (texture == nullptr) return 0;  // none yet, or lost with the context until it is restored
     // The picture covers the layer pixel for pixel: a plain copy, which SDL's software renderer
@@ -135,6 +170,22 @@ std::unique_ptr<ArtBitmap> NativeLayer::drawPicture() {
     return picture;
 }
 
+void NativeLayer::redrawArea() {
+    // Whole pixels around the area.
+    const int left = static_cast<int>(std::floor(_dirtyArea.left()));
+    const int top = static_cast<int>(std::floor(_dirtyArea.top()));
+    const int right = std::min(_width, static_cast<int>(std::ceil(_dirtyArea.right())));
+    const int bottom = std::min(_height, static_cast<int>(std::ceil(_dirtyArea.bottom())));
+    _dirtyArea = {};
+    if (right <= left || bottom <= top) return;
+    ArtBitmap part(right - left, bottom - top);
+    const Point origin{static_cast<double>(left), static_cast<double>(top)};
+    for (const auto& view : _children) view->draw(part, _quality, origin);
+    // The picture stays opaque only while what is drawn again is.
+    _opaque = _opaque && part.isOpaque();
+    ArtBitmapUpload::reuploadRegion(part, *_texture->source(), left, top);
+}
+
 void NativeLayer::redraw(const std::shared_ptr<GpuContext>& context) {
     const std::unique_ptr<ArtBitmap> drawn = drawPicture();
     const ArtBitmap& picture = *drawn;
@@ -150,7 +201,7 @@ void NativeLayer::redraw(const std::shared_ptr<GpuContext>& context) {
 }
 
 bool NativeLayer::hidesWhatLiesBelow() const {
-    return _opaque && _pictureValid && _texture && hasVisibleView();
+    return _opaque && _pictureValid && _dirtyArea.isEmpty() && _texture && hasVisibleView();
 }
 
 }  // namespace quintavo::platform

@@ -64,7 +64,11 @@ bool NativeStillPicture::findFields(const std::vector<std::shared_ptr<NativeView
     std::vector<size_t> fieldPlaces;  // each field's place in `painted`
     for (const auto& view : views) {
         const std::shared_ptr<ArtNode>& root = view->node();
-        if (!root || !root->visible()) continue;
+        if (!root || !root->visible()) {
+            // A view that draws a picture of its own (the console's controls) may draw anywhere.
+            if (view->hasVisibleContent()) return false;
+            continue;
+        }
         std::vector<std::shared_ptr<ArtNode>> found;
         const size_t first = painted.size();
         collect(root, *root, painted, found);
@@ -109,14 +113,7 @@ bool NativeStillPicture::make(const std::vector<std::shared_ptr<NativeView>>& vi
 
 void NativeStillPicture::drawViews(const std::vector<std::shared_ptr<NativeView>>& views, ArtBitmap& picture,
                                    ArtQuality quality) {
-    for (const auto& view : views) {
-        const auto& node = view->node();
-        if (!node || !node->visible()) continue;
-        ArtDrawOptions options;
-        options.matrix = node->matrix();
-        options.quality = quality;
-        ArtRenderer::draw(*node, picture, options);
-    }
+    for (const auto& view : views) view->draw(picture, quality);
 }
 
 void NativeStillPicture::clear() {

@@ -15,7 +15,8 @@ class NativeView;
 // so that a change of texts only draws the fields again over a copy of it. It is made only where
 // that gives the picture a full drawing gives: nothing drawn after a field (in its own view or a
 // view above) reaches into the field's box, and neither the field nor the groups around it blend
-// it with anything (alpha, colour transform, filters of the groups, clip or mask).
+// it with anything (alpha, colour transform, filters of the groups, clip or mask), and no view
+// shown draws a picture of its own.
 class NativeStillPicture final {
 public:
     // Draws the views without their text fields; false, keeping nothing, where the fields cannot
@@ -26,7 +27,8 @@ public:
     // A copy of the still art with the fields drawn over it as they read now; ready() first.
     std::unique_ptr<ArtBitmap> compose() const;
 
-    // Draws the views, bottom first, each node through its own matrix, over what the picture holds.
+    // Draws the views, bottom first, each as it draws itself (an art view its node through the node's
+    // own matrix), over what the picture holds.
     static void drawViews(const std::vector<std::shared_ptr<NativeView>>& views, ArtBitmap& picture,
                           ArtQuality quality);
 

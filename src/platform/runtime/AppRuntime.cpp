@@ -55,6 +55,7 @@ AppRuntime::AppRuntime(const AppRuntimeOptions& options)
 
 AppRuntime::~AppRuntime() {
     setRenderer(nullptr);
+    if (_handCursor) SDL_FreeCursor(_handCursor);
     SDL_DestroyRenderer(_sdlRenderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SUBSYSTEMS);
@@ -85,6 +86,15 @@ void AppRuntime::updateSizes() {
     SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(_sdlRenderer, &drawableWidth, &drawableHeight);
     _translator->setSizes(windowWidth, windowHeight, drawableWidth, drawableHeight);
+}
+
+void AppRuntime::showCursor(PointerCursor cursor) {
+    if (cursor == PointerCursor::Hand) {
+        if (!_handCursor) _handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        if (_handCursor) SDL_SetCursor(_handCursor);
+        return;
+    }
+    SDL_SetCursor(SDL_GetDefaultCursor());
 }
 
 }  // namespace quintavo::platform

@@ -35,9 +35,11 @@ private:
     void takeEvents(bool wait);
     void takeEvent(const SDL_Event& event);
     void updateSizes();
+    void showCursor(PointerCursor cursor) override;
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
+    SDL_Cursor* _handCursor = nullptr;
     std::unique_ptr<SdlEventTranslator> _translator;
 };
 

@@ -90,6 +90,9 @@ void AppRuntimeBase::dispatch(const RuntimeEvent& event) {
         case Kind::Pointer:
             if (_client) _guard.run([&] { _client->onPointer(event.pointer); });
             break;
+        case Kind::Wheel:
+            if (_client) _guard.run([&] { _client->onWheel(event.wheel); });
+            break;
         case Kind::BackKey:
             backKey();
             break;
@@ -127,6 +130,12 @@ void AppRuntimeBase::render() {
     SDL_RenderClear(_renderer);
     if (_client) _guard.run([&] { _client->onRender(*_renderer); });
     SDL_RenderPresent(_renderer);
+}
+
+void AppRuntimeBase::setPointerCursor(PointerCursor cursor) {
+    if (cursor == _cursor) return;
+    _cursor = cursor;
+    showCursor(cursor);
 }
 
 }  // namespace quintavo::platform

@@ -39,11 +39,15 @@ public:
     void useAmbientAudioSession() override;
     void requestGarbageCollection() override { ++_garbageCollectionRequests; }
     int garbageCollectionRequests() const override { return _garbageCollectionRequests; }
+    void setPointerCursor(PointerCursor cursor) override;
+    PointerCursor pointerCursor() const override { return _cursor; }
 
 protected:
     explicit AppRuntimeBase(bool desktop) : _desktop(desktop) {}
 
     void setRenderer(SDL_Renderer* renderer) { _renderer = renderer; }
+    // Shows a new pointer look (a runtime without a mouse pointer shows none).
+    virtual void showCursor(PointerCursor) {}
     // Queues an event for the events step of the next turn.
     void post(const RuntimeEvent& event) { _events.push_back(event); }
     // One turn: the events queued before it began, the zero-delay tasks, then, while active, the
@@ -67,6 +71,7 @@ private:
     std::vector<RuntimeEvent> _events;
     int _frameRate = 60;
     int _garbageCollectionRequests = 0;
+    PointerCursor _cursor = PointerCursor::Arrow;
     bool _desktop;
     bool _active = true;
     bool _exited = false;

@@ -33,6 +33,9 @@ HeadlessRuntime::~HeadlessRuntime() {
 void HeadlessRuntime::pointer(PointerPhase phase, float x, float y) {
     post(RuntimeEvent::ofPointer(PointerEvent{phase, x, y}));
 }
+void HeadlessRuntime::wheel(float x, float y, float lines) {
+    post(RuntimeEvent::ofWheel(WheelEvent{x, y, lines}));
+}
 void HeadlessRuntime::backKey() { post(RuntimeEvent::of(Kind::BackKey)); }
 void HeadlessRuntime::activate() { post(RuntimeEvent::of(Kind::Activate)); }
 void HeadlessRuntime::deactivate() { post(RuntimeEvent::of(Kind::Deactivate)); }

@@ -21,6 +21,8 @@ public:
     ~HeadlessRuntime() override;
 
     void pointer(PointerPhase phase, float x, float y);
+    // A turn of the mouse wheel by `lines` (positive upwards) at (x, y).
+    void wheel(float x, float y, float lines);
     void backKey();
     void activate();
     void deactivate();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/SdlTypes.hpp"
+#include "platform/input/PointerCursor.hpp"
 #include "platform/runtime/ErrorGuard.hpp"
 #include "platform/runtime/IZeroDelayQueue.hpp"
 
@@ -39,6 +40,9 @@ public:
     // The runtime manages memory itself: a request is only counted.
     virtual void requestGarbageCollection() = 0;
     virtual int garbageCollectionRequests() const = 0;
+    // The mouse pointer's look, where the platform shows one.
+    virtual void setPointerCursor(PointerCursor cursor) = 0;
+    virtual PointerCursor pointerCursor() const = 0;
 };
 
 }  // namespace quintavo::platform

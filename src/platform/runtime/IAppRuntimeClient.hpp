@@ -2,6 +2,7 @@
 
 #include "platform/SdlTypes.hpp"
 #include "platform/input/PointerEvent.hpp"
+#include "platform/input/WheelEvent.hpp"
 
 namespace quintavo::platform {
 
@@ -13,6 +14,8 @@ public:
     virtual ~IAppRuntimeClient() = default;
 
     virtual void onPointer(const PointerEvent& event) = 0;
+    // A turn of the mouse wheel; a game without a use for it leaves it alone.
+    virtual void onWheel(const WheelEvent&) {}
     // The device's back key (BACK_KEY_CODE); true when the game consumed it. On a desktop an
     // unconsumed back key closes the window.
     virtual bool onBackKey() = 0;

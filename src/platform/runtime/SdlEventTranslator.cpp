@@ -34,6 +34,8 @@ std::optional<RuntimeEvent> SdlEventTranslator::translate(const SDL_Event& event
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return mouseButton(event.button);
+        case SDL_MOUSEWHEEL:
+            return mouseWheel(event.wheel);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -76,6 +78,13 @@ std::optional<RuntimeEvent> SdlEventTranslator::mouseButton(const SDL_MouseButto
     _mouseDown = down;
     return pointer(down ? PointerPhase::Began : PointerPhase::Ended, static_cast<float>(event.x) * _mouseScaleX,
                    static_cast<float>(event.y) * _mouseScaleY);
+}
+
+std::optional<RuntimeEvent> SdlEventTranslator::mouseWheel(const SDL_MouseWheelEvent& event) const {
+    if (event.which == SDL_TOUCH_MOUSEID || event.preciseY == 0) return std::nullopt;
+    const float lines = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    return RuntimeEvent::ofWheel(
+        WheelEvent{static_cast<float>(event.mouseX) * _mouseScaleX, static_cast<float>(event.mouseY) * _mouseScaleY, lines});
 }
 
 std::optional<RuntimeEvent> SdlEventTranslator::finger(const SDL_TouchFingerEvent& event) {

@@ -13,6 +13,7 @@ namespace quintavo::platform {
 //   with no button), "began", "moved", "ended". Other buttons are swallowed, fingers after the
 //   first are ignored until it lifts, and the mouse events SDL makes up from touches are dropped
 //   (the finger events stand for them). Positions are in drawable pixels.
+// - Mouse wheel turns become wheel events at the mouse's place (lines upwards).
 // - SDLK_AC_BACK, and Escape on a desktop, is the back key (held-key repeats are dropped).
 // - Focus gained, restore and coming to the foreground activate; focus lost, minimise and going
 //   to the background deactivate. SDL_QUIT and termination exit.
@@ -30,6 +31,7 @@ private:
     std::optional<RuntimeEvent> key(const SDL_KeyboardEvent& event) const;
     std::optional<RuntimeEvent> mouseMotion(const SDL_MouseMotionEvent& event) const;
     std::optional<RuntimeEvent> mouseButton(const SDL_MouseButtonEvent& event);
+    std::optional<RuntimeEvent> mouseWheel(const SDL_MouseWheelEvent& event) const;
     std::optional<RuntimeEvent> finger(const SDL_TouchFingerEvent& event);
     RuntimeEvent pointer(PointerPhase phase, float x, float y) const;
 

@@ -11,7 +11,14 @@
 #include "platform/art/ArtDocument.hpp"
 #include "platform/art/ArtFonts.hpp"
 #include "platform/art/ArtTextField.hpp"
+#include "platform/display/GpuContext.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/display/TextureSource.hpp"
+#include "platform/native/NativeLayer.hpp"
 #include "platform/native/NativeView.hpp"
+#include "platform/native/controls/ControlView.hpp"
+#include "platform/native/controls/PushButton.hpp"
+#include "platform/runtime/HeadlessRuntime.hpp"
 
 namespace quintavo::platform {
 namespace {
@@ -119,6 +126,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"FieldInAHalfTransparentGroup", R"(opacity="0.5")", "", false},
                       Case{"FieldInAFilteredGroup", R"svg(filter="url(#glow)")svg", "", false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+
+// The still art cannot know where a view that draws a picture of its own draws: while one shows,
+// nothing is kept apart.
+TEST(NativeStillPicture, KeepsNothingWhileAViewOfControlsShows) {
+    Screen screen = makeScreen(screenWith("", ""));
+    const auto controls = std::make_shared<ControlView>();
+    auto button = std::make_shared<PushButton>();
+    button->setSize(80, 26);
+    button->setPosition(10, 40);
+    controls->root()->addChild(button);
+    screen.views.push_back(controls);
+    NativeStillPicture still;
+    EXPECT_FALSE(still.make(screen.views, WIDTH, HEIGHT, ArtQuality::Best));
+    controls->root()->setVisible(false);
+    EXPECT_TRUE(still.make(screen.views, WIDTH, HEIGHT, ArtQuality::Best));
+}
+
+// An area drawn again changes the art the still picture kept: a later change of texts alone must
+// not bring the old art back.
+TEST(NativeStillPicture, AnAreaDrawnAgainIsNotUndoneByAChangeOfTexts) {
+    HeadlessRuntime runtime(WIDTH, HEIGHT);
+    const auto gpu = std::make_shared<GpuContext>(&runtime.renderer());
+    NativeLayer layer(WIDTH, HEIGHT);
+    Screen screen = makeScreen(screenWith("", ""));
+    layer.addChild(screen.views.front());
+    ASSERT_EQ(layer.render(gpu), 1);
+
+    screen.views.front()->node()->getChildAt(1)->setVisible(false);  // the badge, above the field
+    screen.views.front()->invalidate(Rectangle{0, 0, 45, 39});
+    layer.render(gpu);
+    screen.field->setText("Preparing");
+    screen.views.front()->invalidateTexts();
+    layer.render(gpu);
+    const Bitmap partly = layer.pictureTexture()->source()->bitmap();
+
+    layer.invalidate();
+    layer.render(gpu);
+    const Bitmap whole = layer.pictureTexture()->source()->bitmap();
+    int differing = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) differing += partly.getPixel(x, y) != whole.getPixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+}
 
 }  // namespace
 }  // namespace quintavo::platform

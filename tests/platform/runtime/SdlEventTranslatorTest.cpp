@@ -39,6 +39,18 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
+SDL_Event wheel(int x, int y, float lines, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.which = which;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    e.wheel.preciseY = lines;
+    e.wheel.y = static_cast<Sint32>(lines);
+    e.wheel.direction = direction;
+    return e;
+}
+
 SDL_Event key(SDL_Keycode code, Uint8 repeat = 0) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -71,6 +83,9 @@ std::vector<std::string> run(SdlEventTranslator& translator, const std::vector<S
             const char* phases[] = {"hover", "began", "moved", "ended"};
             out.push_back(std::string(phases[static_cast<int>(t->pointer.phase)]) + " " +
                           std::to_string(int(t->pointer.x)) + "," + std::to_string(int(t->pointer.y)));
+        } else if (t->kind == Kind::Wheel) {
+            out.push_back("wheel " + std::to_string(int(t->wheel.x)) + "," + std::to_string(int(t->wheel.y)) + " " +
+                          std::to_string(t->wheel.lines).substr(0, 4));
         } else {
             const char* kinds[] = {"pointer", "back", "activate", "deactivate", "exit", "reset"};
             out.push_back(kinds[static_cast<int>(t->kind)]);
@@ -89,6 +104,14 @@ TEST(SdlEventTranslator, LeftMouseButtonIsThePointerInDrawablePixels) {
                                mouseButton(SDL_MOUSEBUTTONUP, 12, 22), mouseButton(SDL_MOUSEBUTTONUP, 12, 22),
                                mouseMotion(13, 23)}),
               (Texts{"hover 20,40", "began 20,40", "moved 22,42", "-", "ended 24,44", "-", "hover 26,46"}));
+}
+
+TEST(SdlEventTranslator, MouseWheelTurnsAreWheelEventsAtTheMouseInLinesUpwards) {
+    SdlEventTranslator translator(true);
+    translator.setSizes(240, 400, 480, 800);
+    EXPECT_EQ(run(translator, {wheel(10, 20, 1), wheel(10, 20, -2.5f), wheel(10, 20, 1, SDL_MOUSEWHEEL_FLIPPED),
+                               wheel(10, 20, 0), wheel(10, 20, 1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)}),
+              (Texts{"wheel 20,40 1.00", "wheel 20,40 -2.5", "wheel 20,40 -1.0", "-", "-"}));
 }
 
 TEST(SdlEventTranslator, FirstFingerIsThePointerAndTouchMadeMouseEventsAreDropped) {
