@@ -88,6 +88,13 @@ void Level1View::initialize() {
     MenuViewBase::initialize();
     createButtons();
     createWarningFrame();
+    if (!_assetMng) {
+        // Shown before the menus module is set up (a developer's jump to it): without its art there
+        // is no game to build, and the screen stays as it is.
+        logger().error("initialize() no assets: the game cannot be set up");
+        _isError = true;
+        return;
+    }
     initPlayParts();
     layOutPlayField();
     appData->setCurrentPlayerScore(0);
