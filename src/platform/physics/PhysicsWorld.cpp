@@ -34,6 +34,19 @@ std::pair<b2Body*, b2Body*> pairKey(b2Body* a, b2Body* b) { return a < b ? std::
 
 }  // namespace
 
+// Where the pair of the two bodies is, or belongs, in the sorted list of touching pairs.
+std::vector<PhysicsWorld::TouchingBodies>::iterator PhysicsWorld::touchingSlot(b2Body* a, b2Body* b) {
+    const auto key = pairKey(a, b);
+    return std::lower_bound(_touching.begin(), _touching.end(), key, [](const TouchingBodies& entry, const auto& wanted) {
+        return std::pair{entry.first, entry.second} < wanted;
+    });
+}
+
+bool PhysicsWorld::isSlotOf(std::vector<TouchingBodies>::iterator slot, b2Body* a, b2Body* b) const {
+    const auto key = pairKey(a, b);
+    return slot != _touching.end() && slot->first == key.first && slot->second == key.second;
+}
+
 PhysicsWorld::PhysicsWorld(Point gravity, double pixelsPerMetre)
     : _pixelsPerMetre(pixelsPerMetre > 0 ? pixelsPerMetre : 1),
       _gravity(gravity),
@@ -81,7 +94,7 @@ void PhysicsWorld::clear() {
     while (!_compounds.empty()) remove(*_compounds.back());
     while (!_bodies.empty()) leave(*_bodies.begin()->second);
     _queue.clear();
-    _touchingShapePairs.clear();
+    _touching.clear();
 }
 
 uint64_t PhysicsWorld::enter(PhysicsBody& body) {
@@ -103,7 +116,7 @@ void PhysicsWorld::step(double seconds, int velocityIterations, int positionIter
 
 ListenerId PhysicsWorld::addBeginContactListener(BeginContactListener listener) {
     const ListenerId id = nextListenerId();
-    _listeners.emplace_back(id, std::move(listener));
+    _listeners.emplace_back(id, std::make_shared<const BeginContactListener>(std::move(listener)));
     return id;
 }
 
@@ -112,21 +125,29 @@ void PhysicsWorld::removeBeginContactListener(ListenerId id) {
 }
 
 void PhysicsWorld::onBeginTouch(b2Body* a, b2Body* b) {
-    if (++_touchingShapePairs[pairKey(a, b)] != 1) return;  // these two bodies already touch
+    const auto slot = touchingSlot(a, b);
+    if (isSlotOf(slot, a, b)) {  // these two bodies already touch
+        ++slot->shapePairs;
+        return;
+    }
+    const auto key = pairKey(a, b);
+    _touching.insert(slot, {key.first, key.second, 1});
     PhysicsBody* bodyA = bodyOf(a);
     PhysicsBody* bodyB = bodyOf(b);
     _queue.push_back({bodyA->_serial, bodyB->_serial, bodyA->position(), bodyB->position()});
 }
 
 void PhysicsWorld::onEndTouch(b2Body* a, b2Body* b) {
-    const auto found = _touchingShapePairs.find(pairKey(a, b));
-    if (found == _touchingShapePairs.end()) return;
-    if (--found->second <= 0) _touchingShapePairs.erase(found);
+    const auto slot = touchingSlot(a, b);
+    if (!isSlotOf(slot, a, b)) return;
+    if (--slot->shapePairs <= 0) _touching.erase(slot);
 }
 
 void PhysicsWorld::dispatchContacts() {
     if (_queue.empty()) return;
-    const std::vector<QueuedContact> queue = std::move(_queue);
+    // Handed out whole: listeners may step the world again, which queues into fresh storage.
+    std::vector<QueuedContact> queue = std::move(_queue);
+    _queue = std::move(_spareQueue);
     _queue.clear();
     const std::weak_ptr<bool> alive = _alive;
     for (const auto& contact : queue) {
@@ -136,19 +157,27 @@ void PhysicsWorld::dispatchContacts() {
         if (a == _bodies.end() || b == _bodies.end()) continue;
         const ContactNotice notice{a->second,         b->second,          contact.positionA,
                                    contact.positionB, contact.serialA, contact.serialB};
-        // A listener removed by an earlier one is not called any more; one added is called from
-        // the next contact on.
-        std::vector<ListenerId> ids;
-        ids.reserve(_listeners.size());
-        for (const auto& entry : _listeners) ids.push_back(entry.first);
-        for (const ListenerId id : ids) {
-            const auto found = std::find_if(_listeners.begin(), _listeners.end(),
-                                            [id](const auto& entry) { return entry.first == id; });
-            if (found == _listeners.end()) continue;
-            const BeginContactListener listener = found->second;
-            listener(notice);
-            if (alive.expired()) return;
-        }
+        if (!notifyListeners(notice, alive)) return;
+    }
+    queue.clear();
+    _spareQueue = std::move(queue);
+}
+
+bool PhysicsWorld::notifyListeners(const ContactNotice& notice, const std::weak_ptr<bool>& alive) {
+    // A listener removed by an earlier one is not called any more; one added is called from the
+    // next contact on. Ids grow in the order of adding, so the walk goes by id, up to the last
+    // one present now, and needs no copy of the list.
+    if (_listeners.empty()) return true;
+    const ListenerId lastPresent = _listeners.back().first;
+    ListenerId lastCalled = 0;
+    for (;;) {
+        const auto next = std::upper_bound(_listeners.begin(), _listeners.end(), lastCalled,
+                                           [](ListenerId id, const auto& entry) { return id < entry.first; });
+        if (next == _listeners.end() || next->first > lastPresent) return true;
+        lastCalled = next->first;
+        const std::shared_ptr<const BeginContactListener> listener = next->second;
+        (*listener)(notice);
+        if (alive.expired()) return false;
     }
 }
 

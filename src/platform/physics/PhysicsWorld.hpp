@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -71,6 +70,12 @@ private:
     friend class PhysicsBody;
     class ContactCounter;
 
+    // How many pairs of shapes of two bodies touch, the bodies' pointers in order.
+    struct TouchingBodies {
+        b2Body* first;
+        b2Body* second;
+        int shapePairs;
+    };
     struct QueuedContact {
         uint64_t serialA;
         uint64_t serialB;
@@ -80,9 +85,13 @@ private:
 
     uint64_t enter(PhysicsBody& body);
     void leave(PhysicsBody& body);
+    std::vector<TouchingBodies>::iterator touchingSlot(b2Body* a, b2Body* b);
+    bool isSlotOf(std::vector<TouchingBodies>::iterator slot, b2Body* a, b2Body* b) const;
     void onBeginTouch(b2Body* a, b2Body* b);
     void onEndTouch(b2Body* a, b2Body* b);
     void dispatchContacts();
+    // False when a listener ended the world.
+    bool notifyListeners(const ContactNotice& notice, const std::weak_ptr<bool>& alive);
 
     double _pixelsPerMetre;
     Point _gravity;
@@ -90,9 +99,15 @@ private:
     std::unique_ptr<ContactCounter> _counter;
     std::unordered_map<uint64_t, PhysicsBody*> _bodies;  // by serial
     std::vector<PhysicsCompound*> _compounds;
-    std::map<std::pair<b2Body*, b2Body*>, int> _touchingShapePairs;
+    // Sorted by pair: a vector keeps its storage as contacts come and go, so that a step allocates
+    // nothing once it has grown.
+    std::vector<TouchingBodies> _touching;
     std::vector<QueuedContact> _queue;
-    std::vector<std::pair<ListenerId, BeginContactListener>> _listeners;
+    // The storage of the queue last handed out, given back to the queue at the next step.
+    std::vector<QueuedContact> _spareQueue;
+    // In the order they were added, which is the order of their ids; shared, so that a listener
+    // that removes itself or ends the world keeps running to its end.
+    std::vector<std::pair<ListenerId, std::shared_ptr<const BeginContactListener>>> _listeners;
     uint64_t _lastSerial = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -204,6 +204,27 @@ TEST(PhysicsWorld, ListenersRemovedOrWorldDestroyedDuringTheDispatchAreSafe) {
     EXPECT_EQ(target->world(), nullptr);
 }
 
+TEST(PhysicsWorld, ListenerAddedDuringTheDispatchHearsFromTheNextContactOn) {
+    PhysicsWorld world({0, 0}, 30);
+    auto target = wall(200, 0, 50, 300);
+    world.add(*target);
+    auto first = ball({100, 50}, {600, 0});
+    auto second = ball({100, 150}, {600, 0});
+    world.add(*first);
+    world.add(*second);
+    int calledFirst = 0;
+    int calledAdded = 0;
+    ListenerId firstId = 0;
+    firstId = world.addBeginContactListener([&](const ContactNotice&) {
+        ++calledFirst;
+        world.addBeginContactListener([&](const ContactNotice&) { ++calledAdded; });
+        world.removeBeginContactListener(firstId);  // still running: it must stay valid to its end
+    });
+    run(world, 0.5);
+    EXPECT_EQ(calledFirst, 1);
+    EXPECT_EQ(calledAdded, 1);
+}
+
 TEST(PhysicsWorld, CompoundTurnsItsBodiesAboutAPointWithoutDrift) {
     PhysicsWorld world({0, 450}, 30);
     PhysicsCompound compound;
