@@ -154,10 +154,14 @@ private:
         return {};
     }
 
-    // Timing notes that the play logs at WARNING by design.
+    // Timing notes that the play logs at WARNING by design, and the sound manager's refusal of a
+    // sound while its channel already plays as many as it holds (a quick bot's shots can overlap
+    // the effects of the last one): the sound is left out and the play goes on.
     static bool isTimingNote(const std::string& line) {
         return line.rfind("[CirclePacker] [WARNING] creating first round missiles in ", 0) == 0 ||
-               line.rfind("[MenusManagerViewMediator] [WARNING] Total time fake load into memory classes ", 0) == 0;
+               line.rfind("[MenusManagerViewMediator] [WARNING] Total time fake load into memory classes ", 0) == 0 ||
+               (line.rfind("[SoundManagerLite] [ERROR] Current sound '", 0) == 0 &&
+                line.find("' is full!!!") != std::string::npos);
     }
     std::string logFault() {
         const auto& lines = _session.app.logLines();
