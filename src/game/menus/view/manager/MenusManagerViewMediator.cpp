@@ -43,7 +43,7 @@ namespace {
 
 constexpr const char* MENUS_LOGIC_XML = "menusLogicXml";
 
-// Each screen's row. Rows of screens still to be built show the placeholder screen.
+// Each screen's row.
 const std::vector<MapViewToMediator>& screenRows() {
     static const std::vector<MapViewToMediator> rows{
         MapViewToMediator::of<MainMenuView, MainMenuViewMediator>(MenuTypes::MAIN),

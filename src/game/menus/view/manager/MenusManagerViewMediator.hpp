@@ -36,8 +36,7 @@ class MenusManagerViewMediator final : public ViewMediatorBase {
 public:
     static constexpr int BACK_KEY_CODE = 16777238;
 
-    // The screens by id: one row per screen. A row whose screen is not built yet shows a
-    // placeholder screen (PlaceholderMenuView).
+    // The screens by id: one row per screen.
     static const std::vector<MapViewToMediator>& VIEW_TO_MEDIATOR_MAP();
     // The row of the id, or null.
     static const MapViewToMediator* rowOf(const std::string& id);
