@@ -197,8 +197,8 @@ ClipHelpers::Snapshot ClipHelpers::createBitmap(ArtNode& displObj, bool smoothin
     // The bounds in the parent's space hold the node's own scale: the picture's size and its
     // offset both come from them, so a scaled node is neither cut nor shifted.
     const platform::Rectangle bounds = displObj.boundsThrough(displObj.matrix(), false);
-    auto bitmap = std::make_unique<platform::ArtBitmap>(bitmapSide(bounds.width), bitmapSide(bounds.height));
-    bitmap->fill(0xFFFFFF, 0);
+    auto bitmap =
+        std::make_unique<platform::ArtBitmap>(bitmapSide(bounds.width), bitmapSide(bounds.height), 0xFFFFFF);
     platform::ArtDrawOptions options;
     options.matrix = displObj.matrix().translated(-bounds.x, -bounds.y);
     options.smoothing = smoothing;

@@ -59,9 +59,10 @@ void writeText(const fs::path& path, const std::string& text) {
 }
 
 // Each `shrink` x `shrink` block of pixels becomes one pixel of their mean channels, so that a
-// large atlas is kept small in the recording.
+// large atlas is kept small in the recording. The colours are taken premultiplied by their alpha
+// (the block as it shows over black): the straight colour of a nearly clear pixel is not seen and
+// jumps at the smallest change of its alpha.
 platform::Bitmap shrunk(const platform::Bitmap& bitmap, int shrink) {
-    if (shrink == 1) return bitmap;
     const int width = (bitmap.width() + shrink - 1) / shrink, height = (bitmap.height() + shrink - 1) / shrink;
     platform::Bitmap out(width, height);
     for (int y = 0; y < height; ++y) {
@@ -70,12 +71,15 @@ platform::Bitmap shrunk(const platform::Bitmap& bitmap, int shrink) {
             for (int sy = y * shrink; sy < std::min(bitmap.height(), (y + 1) * shrink); ++sy) {
                 for (int sx = x * shrink; sx < std::min(bitmap.width(), (x + 1) * shrink); ++sx) {
                     const uint8_t* pixel = bitmap.data() + sy * bitmap.pitch() + sx * 4;
-                    for (int channel = 0; channel < 4; ++channel) sums[channel] += pixel[channel];
+                    for (int channel = 0; channel < 3; ++channel) sums[channel] += pixel[channel] * pixel[3];
+                    sums[3] += pixel[3] * 255;
                     ++count;
                 }
             }
             uint8_t* pixel = out.data() + y * out.pitch() + x * 4;
-            for (int channel = 0; channel < 4; ++channel) pixel[channel] = static_cast<uint8_t>(sums[channel] / count);
+            for (int channel = 0; channel < 4; ++channel) {
+                pixel[channel] = static_cast<uint8_t>((sums[channel] + count * 127) / (count * 255));
+            }
         }
     }
     return out;

@@ -4,7 +4,7 @@
 // their ratio for 480 x 800 and 1080 x 1920. rsvg-convert (librsvg2-bin) is a measuring tool only.
 //
 //   preparation_timing [RUNS]     the median of RUNS runs of each (default 5), in wall-clock time
-//                                 and in processor time
+//                                 and in processor time, and the fastest run of each
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -61,11 +61,20 @@ double median(std::vector<Times> values, double Times::*figure) {
     return values[values.size() / 2].*figure;
 }
 
-// Where the time of the last preparation went.
-std::string lastStages;
+// The least a run took: on a busy machine the steadiest figure of all.
+double fastest(const std::vector<Times>& values, double Times::*figure) {
+    double least = values.front().*figure;
+    for (const Times& value : values) least = std::min(least, value.*figure);
+    return least;
+}
+
+// Where the time of the fastest preparation went.
+std::string fastestStages;
+double fastestPreparation = 0;
 
 void prepare(const std::string& symbol, const ResolutionMatcher& matcher, int width, int height) {
     const Clock::time_point start = Clock::now();
+    const double cpuStart = cpuMilliseconds(RUSAGE_SELF);
     const auto movie = platform::ArtDocument::loadFile(MOVIE);
     const double loading = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     auto container = std::dynamic_pointer_cast<platform::ArtContainer>(movie->createSymbol(symbol));
@@ -92,7 +101,10 @@ void prepare(const std::string& symbol, const ResolutionMatcher& matcher, int wi
         sizes += std::to_string(atlas.bitmap.height());
     }
     const double png = std::chrono::duration<double, std::milli>(Clock::now() - encoding).count();
-    lastStages = "reading the art " + std::to_string(static_cast<int>(loading)) + " ms, " +
+    const double spent = cpuMilliseconds(RUSAGE_SELF) - cpuStart;
+    if (fastestPreparation > 0 && spent >= fastestPreparation) return;
+    fastestPreparation = spent;
+    fastestStages = "reading the art " + std::to_string(static_cast<int>(loading)) + " ms, " +
                  exporter.stageTimes().toString() + ", PNG " + std::to_string(static_cast<int>(png)) + " ms (atlases" +
                  sizes + ")";
 }
@@ -116,6 +128,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "rsvg-convert failed (apt-get install librsvg2-bin): %s\n", command.c_str());
             return 1;
         }
+        fastestPreparation = 0;
         std::vector<Times> ours, theirs;
         for (int run = 0; run < runs; ++run) {
             ours.push_back(timesOf([&] { prepare(symbol, matcher, width, height); }, RUSAGE_SELF));
@@ -126,7 +139,10 @@ int main(int argc, char** argv) {
             std::printf("%dx%d (%s), %s time: preparation %.1f ms, rsvg-convert %.1f ms, ratio %.2f\n", width,
                         height, symbol.c_str(), label, a, b, a / b);
         }
-        std::printf("  the last preparation: %s\n", lastStages.c_str());
+        const double a = fastest(ours, &Times::cpu), b = fastest(theirs, &Times::cpu);
+        std::printf("%dx%d (%s), fastest cpu time: preparation %.1f ms, rsvg-convert %.1f ms, ratio %.2f\n", width,
+                    height, symbol.c_str(), a, b, a / b);
+        std::printf("  the fastest preparation: %s\n", fastestStages.c_str());
     }
     std::filesystem::remove(output);
     return 0;

@@ -46,10 +46,12 @@ uint32_t straight(uint32_t p, uint32_t transparentColor) {
 
 }  // namespace
 
-ArtBitmap::ArtBitmap(int width, int height)
+// cairo clears a new image surface (pixman takes it from calloc).
+ArtBitmap::ArtBitmap(int width, int height, uint32_t transparentColor)
     : _width(clampSide(width)),
       _height(clampSide(height)),
-      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height)) {
+      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height)),
+      _transparentColor(transparentColor & 0xFFFFFF) {
     if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(_surface);
         throw std::bad_alloc();

@@ -17,9 +17,11 @@ namespace quintavo::platform {
 // and hands it out again when it converts to straight RGBA.
 class ArtBitmap final {
 public:
-    // A bitmap of width x height pixels, all transparent black. Sizes below 1 become 1; sizes over
-    // the largest texture the game makes (8192) are refused with std::invalid_argument.
-    ArtBitmap(int width, int height);
+    // A bitmap of width x height pixels, all transparent, which read back in the colour given
+    // (0xRRGGBB), as after fill(colour, 0) but without a pass over the pixels. Sizes below 1
+    // become 1; sizes over the largest texture the game makes (8192) are refused with
+    // std::invalid_argument.
+    ArtBitmap(int width, int height, uint32_t transparentColor = 0x000000);
     ~ArtBitmap();
     ArtBitmap(const ArtBitmap&) = delete;
     ArtBitmap& operator=(const ArtBitmap&) = delete;

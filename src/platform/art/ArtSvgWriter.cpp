@@ -1,5 +1,7 @@
 #include "platform/art/ArtSvgWriter.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "platform/art/ArtClip.hpp"
@@ -47,6 +49,71 @@ std::string quotedFamily(const std::string& family) {
     quoted += family;
     quoted += quote;
     return quoted;
+}
+
+std::optional<double> plainNumber(std::string_view text) {
+    const std::optional<std::vector<double>> values = parseNumberList(text);
+    if (!values || values->size() != 1) return std::nullopt;
+    return values->front();
+}
+
+bool isNone(const std::optional<std::string>& paint) { return paint && trimmed(*paint) == "none"; }
+
+// A colour, or a gradient of the drawing's document: paints whose opacity property scales them
+// exactly as a group's opacity would.
+bool scalesWithOpacity(const ArtDrawing& drawing, const std::optional<std::string>& paint) {
+    if (!paint || !trimmed(*paint).starts_with("url(")) return true;
+    const std::string id = urlReference(*paint);
+    const pugi::xml_node target = id.empty() ? pugi::xml_node() : drawing.module->elementById(id);
+    const std::string_view name = target ? svgLocalName(target) : std::string_view();
+    return name == "linearGradient" || name == "radialGradient";
+}
+
+// "M x y L x y": one straight segment, which encloses nothing to fill.
+bool isSingleSegment(std::string_view path) {
+    path = trimmed(path);
+    if (path.empty() || (path.front() != 'M' && path.front() != 'm')) return false;
+    std::string numbers(path.substr(1));
+    const size_t line = numbers.find_first_of("Ll");
+    if (line != std::string::npos) numbers[line] = ' ';
+    const std::optional<std::vector<double>> values = parseNumberList(numbers);
+    return values && values->size() == 4;
+}
+
+// The opacity property ("fill-opacity" or "stroke-opacity") that can carry a node's alpha in
+// place of a group, or none. A group's opacity costs librsvg a scratch surface the size of the
+// whole picture; a lone shape that only fills, or only strokes, covers each pixel once, so
+// scaling its paint draws the same picture (within a rounding step).
+const char* opacityTakingAlpha(const ArtNode& node) {
+    if (node.kind() != ArtNodeKind::Shape) return nullptr;
+    const ArtDrawing& drawing = static_cast<const ArtShape&>(node).drawing();
+    const std::string_view name = svgLocalName(drawing.element);
+    static constexpr std::string_view SHAPES[] = {"rect", "circle", "ellipse", "path", "polygon", "polyline", "line"};
+    if (std::find(std::begin(SHAPES), std::end(SHAPES), name) == std::end(SHAPES)) return nullptr;
+    if (drawing.element.first_child()) return nullptr;
+    // These draw more than the one paint, or would lose the isolation the group gives.
+    for (const char* property : {"clip-path", "mask", "filter", "marker", "marker-start", "marker-mid", "marker-end",
+                                 "mix-blend-mode"}) {
+        if (drawing.style.get(property)) return nullptr;
+    }
+    const std::optional<std::string> fill = drawing.style.get("fill");
+    const std::optional<std::string> stroke = drawing.style.get("stroke");
+    const bool fills = !isNone(fill) && name != "line" &&
+                       !(name == "path" && isSingleSegment(drawing.element.attribute("d").value()));
+    const bool strokes = stroke && !isNone(stroke);
+    if (fills == strokes) return nullptr;
+    const char* property = fills ? "fill-opacity" : "stroke-opacity";
+    if (!scalesWithOpacity(drawing, fills ? fill : stroke)) return nullptr;
+    const std::optional<std::string> opacity = drawing.style.get(property);
+    if (opacity && !plainNumber(*opacity)) return nullptr;
+    return property;
+}
+
+void scaleOpacity(pugi::xml_node element, const char* property, double alpha) {
+    pugi::xml_attribute attribute = element.attribute(property);
+    if (!attribute) attribute = element.append_attribute(property);
+    const double opacity = std::clamp(plainNumber(attribute.value()).value_or(1.0), 0.0, 1.0);
+    attribute = svgNumber(opacity * alpha).c_str();
 }
 
 }  // namespace
@@ -103,7 +170,9 @@ void ArtSvgWriter::writeNode(const ArtNode& node, const Matrix& toPicture, Matri
         region = node.boundsThrough(toPicture, true).grown(REGION_PAD, REGION_PAD, REGION_PAD, REGION_PAD);
     }
     if (recolour) xml = wrapInColorTransform(xml, node.colorTransform(), region);
-    if (!root && node.alpha() < 1) {
+    const bool alone = !recolour && pictureFilters.empty() && otherFilters.empty();
+    const char* alphaProperty = !root && node.alpha() < 1 && alone ? opacityTakingAlpha(node) : nullptr;
+    if (!root && node.alpha() < 1 && alphaProperty == nullptr) {
         xml = xml.append_child("g");
         setNumber(xml, "opacity", node.alpha());
     }
@@ -118,7 +187,9 @@ void ArtSvgWriter::writeNode(const ArtNode& node, const Matrix& toPicture, Matri
         }
         space = toPicture;
     }
+    const pugi::xml_node before = xml.last_child();
     writeContent(node, toPicture, space, xml);
+    if (alphaProperty != nullptr && xml.last_child() != before) scaleOpacity(xml.last_child(), alphaProperty, node.alpha());
 }
 
 void ArtSvgWriter::writeContent(const ArtNode& node, const Matrix& toPicture, const Matrix& space,

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/image/ZeroedAllocator.hpp"
+
 namespace quintavo::platform {
 
 // An RGBA image in memory: 8 bits per channel, straight (not premultiplied) alpha, rows top
@@ -35,7 +37,7 @@ public:
 private:
     int _width = 0;
     int _height = 0;
-    std::vector<uint8_t> _pixels;
+    std::vector<uint8_t, ZeroedAllocator<uint8_t>> _pixels;  // sized once, by the constructor
 };
 
 }  // namespace quintavo::platform

@@ -194,5 +194,50 @@ TEST(ArtRenderer, AppliesAChildsColourTransform) {
     expectPixels(*picture, {{10, 5, GREEN}}, "recoloured");
 }
 
+// Each shape at half opacity must look as the whole shape drawn at half opacity: where a stroke
+// lies over the shape's own fill, only the stroke shows, never the two blended together.
+TEST(ArtRenderer, AFadedShapeShowsAsOneLayer) {
+    const auto document = ArtDocument::loadString(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="40">
+      <defs>
+        <linearGradient id="blue"><stop offset="0" stop-color="#0000ff"/><stop offset="1" stop-color="#0000ff"/></linearGradient>
+        <g id="faded">
+          <rect x="0" y="0" width="20" height="20" fill="#ff0000" opacity="0.5"/>
+          <rect x="30" y="0" width="20" height="20" fill="#ff0000" stroke="#0000ff" stroke-width="10" opacity="0.5"/>
+          <path d="M60 0 L90 0 L90 30" stroke="#00ff00" stroke-width="4" opacity="0.5"/>
+          <path d="M100 10 L130 10" stroke="#00ff00" stroke-width="6" opacity="0.5"/>
+          <rect x="140" y="0" width="20" height="20" fill="url(#blue)" opacity="0.5"/>
+          <circle cx="180" cy="10" r="8" fill="none" stroke="#ff0000" stroke-width="4" stroke-opacity="0.5" opacity="0.5"/>
+        </g>
+      </defs></svg>)svg",
+                                                  "faded.svg");
+    auto faded = std::dynamic_pointer_cast<ArtContainer>(document->createSymbol("faded"));
+    ASSERT_TRUE(faded);
+    auto picture = drawn(*faded, 200, 40);
+    keepPicture(*picture, "faded");
+    const struct {
+        const char* what;
+        int x, y;
+        uint32_t rgb;
+        int alpha;
+    } cases[] = {
+        {"a filled rectangle", 10, 10, 0xFF0000, 128},
+        {"a stroke over its own fill", 31, 10, 0x0000FF, 128},
+        {"the fill inside that stroke", 40, 10, 0xFF0000, 128},
+        {"an open path's default black fill", 85, 8, 0x000000, 128},
+        {"that path's stroke over its fill", 89, 8, 0x00FF00, 128},
+        {"a single stroked segment", 115, 10, 0x00FF00, 128},
+        {"a gradient fill", 150, 10, 0x0000FF, 128},
+        {"a stroke of its own opacity", 172, 10, 0xFF0000, 64},
+    };
+    for (const auto& c : cases) {
+        const uint32_t pixel = picture->pixel(c.x, c.y);
+        EXPECT_NEAR(static_cast<int>(alphaOf(pixel)), c.alpha, 2) << c.what << std::hex << " got 0x" << pixel;
+        for (int shift : {16, 8, 0}) {
+            EXPECT_NEAR(static_cast<int>((pixel >> shift) & 0xFF), static_cast<int>((c.rgb >> shift) & 0xFF), 4)
+                << c.what << std::hex << " got 0x" << pixel;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quintavo::platform::test

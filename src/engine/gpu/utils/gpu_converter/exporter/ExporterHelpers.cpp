@@ -49,8 +49,7 @@ std::vector<uint8_t> ExporterHelpers::createByteArray(const platform::Bitmap& bi
 std::unique_ptr<platform::ArtBitmap> ExporterHelpers::createBmpData(const ArtNode& node, const Rectangle& rect,
                                                                     const platform::Matrix& matrix) {
     auto bitmap = std::make_unique<platform::ArtBitmap>(static_cast<int>(std::ceil(rect.width)),
-                                                        static_cast<int>(std::ceil(rect.height)));
-    bitmap->fill(0xFFFFFF, 0);
+                                                        static_cast<int>(std::ceil(rect.height)), 0xFFFFFF);
     platform::ArtDrawOptions options;
     options.matrix = matrix;
     options.quality = platform::ArtQuality::Best;

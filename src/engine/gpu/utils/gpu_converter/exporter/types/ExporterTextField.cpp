@@ -101,8 +101,7 @@ std::vector<std::unique_ptr<TextureItem>> drawGlyphs(ArtTextField& field, const 
         const double limit = std::ceil((field.textWidth() + 5) * scaleX);
         if (limit < cut.rect.width) cut.rect.width = limit;
         auto bitmap = std::make_unique<platform::ArtBitmap>(static_cast<int>(cut.rect.width),
-                                                            static_cast<int>(cut.rect.height));
-        bitmap->fill(0xFFFFFF, 0);
+                                                            static_cast<int>(cut.rect.height), 0xFFFFFF);
         painter.draw(field, *bitmap, cut.matrix);
         const int width = bitmap->width();
         const int height = bitmap->height();
