@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -42,6 +43,13 @@ uint32_t straight(uint32_t p, uint32_t transparentColor) {
     if (a == 255) return p;
     return (a << 24) | (unpremultiply((p >> 16) & 0xFF, a) << 16) | (unpremultiply((p >> 8) & 0xFF, a) << 8) |
            unpremultiply(p & 0xFF, a);
+}
+
+// 0xAARRGGBB as the word whose bytes in memory are R, G, B, A.
+uint32_t toRgbaBytes(uint32_t argb) {
+    const uint32_t r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF, a = argb >> 24;
+    if constexpr (std::endian::native == std::endian::little) return r | (g << 8) | (b << 16) | (a << 24);
+    return (r << 24) | (g << 16) | (b << 8) | a;
 }
 
 }  // namespace
@@ -142,14 +150,11 @@ void ArtBitmap::copyStraightInto(Bitmap& target, int destX, int destY) const {
     for (int y = top; y < bottom; ++y) {
         const unsigned char* from = data + y * stride;
         uint8_t* to = target.data() + (destY + y) * target.pitch() + (destX + left) * 4;
-        for (int x = left; x < right; ++x) {
+        for (int x = left; x < right; ++x, to += 4) {
             uint32_t p;
             std::memcpy(&p, from + x * 4, 4);
-            p = straight(p, _transparentColor);
-            *to++ = static_cast<uint8_t>(p >> 16);
-            *to++ = static_cast<uint8_t>(p >> 8);
-            *to++ = static_cast<uint8_t>(p);
-            *to++ = static_cast<uint8_t>(p >> 24);
+            const uint32_t rgba = toRgbaBytes(straight(p, _transparentColor));
+            std::memcpy(to, &rgba, 4);
         }
     }
 }
