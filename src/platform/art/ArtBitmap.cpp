@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/image/PngCodec.hpp"
+#include "platform/image/ZeroedAllocator.hpp"
 
 namespace quintavo::platform {
 
@@ -52,19 +54,47 @@ uint32_t toRgbaBytes(uint32_t argb) {
     return (r << 24) | (g << 16) | (b << 8) | a;
 }
 
+struct SurfaceMemory {
+    void* pixels;
+    size_t bytes;
+};
+
+const cairo_user_data_key_t SURFACE_MEMORY{};
+
+void releaseSurfaceMemory(void* data) {
+    auto* memory = static_cast<SurfaceMemory*>(data);
+    releaseZeroed(memory->pixels, memory->bytes);
+    delete memory;
+}
+
+// An image surface over memory the system zeroed (see allocateZeroed): a large picture costs no
+// clearing pass and few page faults. The memory goes with the surface's last reference.
+cairo_surface_t* createClearSurface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    if (stride <= 0) throw std::bad_alloc();
+    auto memory = std::make_unique<SurfaceMemory>();
+    memory->bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
+    memory->pixels = allocateZeroed(memory->bytes);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(memory->pixels),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &SURFACE_MEMORY, memory.get(), releaseSurfaceMemory) !=
+            CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        releaseZeroed(memory->pixels, memory->bytes);
+        throw std::bad_alloc();
+    }
+    memory.release();  // the surface owns it now
+    return surface;
+}
+
 }  // namespace
 
-// cairo clears a new image surface (pixman takes it from calloc).
 ArtBitmap::ArtBitmap(int width, int height, uint32_t transparentColor)
     : _width(clampSide(width)),
       _height(clampSide(height)),
-      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height)),
-      _transparentColor(transparentColor & 0xFFFFFF) {
-    if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(_surface);
-        throw std::bad_alloc();
-    }
-}
+      _surface(createClearSurface(_width, _height)),
+      _transparentColor(transparentColor & 0xFFFFFF) {}
 
 ArtBitmap::~ArtBitmap() { cairo_surface_destroy(_surface); }
 

@@ -7,9 +7,13 @@
 
 namespace quintavo::platform {
 
-// Hands out memory from calloc and leaves value-initialised elements as calloc made them (zero),
-// so a large new buffer costs no pass over its bytes: the system supplies zeroed pages when they
-// are first touched, and pages never written (an atlas's gaps) are never taken at all.
+// Zeroed memory of that many bytes (throws std::bad_alloc), and its release with the same count.
+void* allocateZeroed(std::size_t bytes);
+void releaseZeroed(void* memory, std::size_t bytes) noexcept;
+
+// Hands out memory that the system has zeroed and leaves value-initialised elements as they came
+// (zero), so a large new buffer costs no pass over its bytes: the system supplies zeroed pages
+// when they are first touched, and pages never written (an atlas's gaps) are never taken at all.
 // Only for a vector that is sized once, from empty: elements a shrink leaves behind would not be
 // zeroed again by a later growth.
 template <class T>
@@ -20,12 +24,8 @@ struct ZeroedAllocator {
     template <class U>
     ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
 
-    T* allocate(std::size_t count) {
-        void* memory = std::calloc(count, sizeof(T));
-        if (memory == nullptr) throw std::bad_alloc();
-        return static_cast<T*>(memory);
-    }
-    void deallocate(T* memory, std::size_t) noexcept { std::free(memory); }
+    T* allocate(std::size_t count) { return static_cast<T*>(allocateZeroed(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) noexcept { releaseZeroed(memory, count * sizeof(T)); }
 
     template <class U>
     void construct(U*) noexcept {}
