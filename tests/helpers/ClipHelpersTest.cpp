@@ -33,6 +33,7 @@ constexpr const char* ART = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:
       <rect art:name="r100x50" x="0" y="0" width="100" height="50"/>
       <rect art:name="offset" x="-4" y="0" width="10" height="3" transform="translate(10 5)"/>
       <rect art:name="redScaled" x="-2" y="-1" width="10" height="5" fill="#ff0000" transform="translate(7 9) scale(2)"/>
+      <circle art:name="redDot" cx="5" cy="5" r="5" fill="#ff0000"/>
       <g art:name="empty"/>
     </g>
   </defs>
@@ -242,6 +243,17 @@ TEST(ClipHelpers, CreateBitmapOfAScaledNodeHoldsAllOfIt) {
     }
     EXPECT_EQ(node->x(), 7);
     EXPECT_EQ(node->y(), 9);
+}
+
+// The corners a round node leaves clear read as transparent white, as every cut picture's edges.
+TEST(ClipHelpers, CreateBitmapLeavesTheUncoveredPixelsTransparentWhite) {
+    const ClipHelpers::Snapshot snapshot = ClipHelpers::createBitmap(*sized("redDot"));
+    ASSERT_EQ(snapshot.bitmap->width(), 10);
+    ASSERT_EQ(snapshot.bitmap->height(), 10);
+    EXPECT_EQ(snapshot.bitmap->pixel(5, 5), 0xFFFF0000u);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{9, 0}, std::pair{0, 9}, std::pair{9, 9}}) {
+        EXPECT_EQ(snapshot.bitmap->pixel(x, y), 0x00FFFFFFu) << x << "," << y;
+    }
 }
 
 TEST(ClipHelpers, CreateBitmapRefusesASizeNoBitmapCanHaveAndKeepsThePosition) {

@@ -21,6 +21,28 @@ TEST(ArtBitmap, KeepsTheColourOfTransparentFills) {
     EXPECT_EQ(straight, Bitmap(3, 2, 0x00FFFFFF));
 }
 
+// A new bitmap is clear, and its clear pixels read back in the colour it was made with, as after
+// fill(colour, 0): a texture cut from it shows that colour at its transparent edges.
+TEST(ArtBitmap, ANewBitmapReadsClearInTheColourItIsMadeWith) {
+    const struct {
+        const char* what;
+        uint32_t colour;
+        uint32_t straight;
+    } cases[] = {
+        {"black", 0x000000, 0x00000000},
+        {"white", 0xFFFFFF, 0x00FFFFFF},
+        {"a colour", 0x3366CC, 0x003366CC},
+        {"a colour with a top byte, which is no alpha", 0xFF3366CC, 0x003366CC},
+    };
+    for (const auto& c : cases) {
+        ArtBitmap bitmap(3, 2, c.colour);
+        EXPECT_EQ(bitmap.transparentColor(), c.straight) << c.what;
+        EXPECT_EQ(bitmap.pixel(2, 1), c.straight) << c.what;
+        EXPECT_EQ(bitmap.toBitmap(), Bitmap(3, 2, c.straight)) << c.what;
+        EXPECT_EQ(bitmap.clone()->pixel(0, 0), c.straight) << c.what;
+    }
+}
+
 TEST(ArtBitmap, ConvertsHalfTransparentPixelsToStraightColour) {
     ArtBitmap bitmap(1, 1);
     bitmap.fill(0x3366CC, 0.5);

@@ -61,6 +61,20 @@ TEST_F(NodeExporters, ImageKeepsItsOwnScaleInTheDocumentAndGetsItBackInTheArt) {
     EXPECT_EQ(node->matrix(), before);
 }
 
+// What a node leaves uncovered in its picture is transparent white, as in every cut picture.
+TEST_F(NodeExporters, ASnapshotsUncoveredPixelsAreTransparentWhite) {
+    const auto document = platform::ArtDocument::loadString(R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+      <defs><g id="dot"><circle cx="5" cy="5" r="5" fill="#ff0000"/></g></defs></svg>)svg",
+                                                           "dot.svg");
+    auto dot = document->createSymbol("dot");
+    auto picture = ExporterHelpers::createBmpData(*dot, {0, 0, 10, 10}, {});
+    ASSERT_EQ(picture->width(), 10);
+    EXPECT_EQ(picture->pixel(5, 5), RED);
+    for (auto [x, y] : {std::pair{0, 0}, {9, 0}, {0, 9}, {9, 9}}) {
+        EXPECT_EQ(picture->pixel(x, y), 0x00FFFFFFu) << x << "," << y;
+    }
+}
+
 TEST_F(NodeExporters, FilteredImageIsCutWithItsFiltersReachAndThePivotFollowsTheCut) {
     auto art = exportSymbol("image");
     auto node = art->getChildByName("_export_blurred");
