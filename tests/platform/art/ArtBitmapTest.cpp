@@ -43,6 +43,19 @@ TEST(ArtBitmap, ANewBitmapReadsClearInTheColourItIsMadeWith) {
     }
 }
 
+// A picture of 4 MiB and more lives in memory mapped for it alone; it behaves as a small one.
+TEST(ArtBitmap, ALargeBitmapStartsClearAndDrawsAsASmallOne) {
+    ArtBitmap large(1100, 1000, 0xFFFFFF);
+    EXPECT_FALSE(large.isOpaque());
+    EXPECT_EQ(large.pixelPremultiplied(1099, 999), 0u);
+    EXPECT_EQ(large.pixel(550, 500), 0x00FFFFFFu);
+    large.fill(0x336699, 1);
+    EXPECT_TRUE(large.isOpaque());
+    const std::unique_ptr<ArtBitmap> copy = large.clone();
+    EXPECT_EQ(copy->pixel(1099, 999), 0xFF336699u);
+    EXPECT_EQ(copy->toBitmap(), large.toBitmap());
+}
+
 TEST(ArtBitmap, ConvertsHalfTransparentPixelsToStraightColour) {
     ArtBitmap bitmap(1, 1);
     bitmap.fill(0x3366CC, 0.5);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "platform/image/Bitmap.hpp"
 
 namespace quintavo::platform::test {
@@ -20,6 +24,23 @@ std::string copied(int sourceX, int sourceY, int width, int height, int destX, i
         rows += y < 3 ? "|" : "";
     }
     return rows;
+}
+
+// Small images come from the heap and large ones (from 4 MiB) are mapped by themselves: both
+// start clear, and copies and moves keep their pixels.
+TEST(BitmapTest, NewImagesOfEverySizeStartClearAndCopyWhole) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {64, 64}, {1023, 1025}, {1024, 1024}, {2048, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Bitmap image(width, height);
+        const size_t bytes = static_cast<size_t>(image.pitch()) * static_cast<size_t>(height);
+        EXPECT_TRUE(std::all_of(image.data(), image.data() + bytes, [](uint8_t byte) { return byte == 0; }));
+        image.setPixel(width - 1, height - 1, 0x80112233);
+        Bitmap copy = image;
+        EXPECT_EQ(copy, image);
+        const Bitmap moved = std::move(copy);
+        EXPECT_EQ(moved.getPixel(width - 1, height - 1), 0x80112233u);
+        EXPECT_EQ(Bitmap(width, height, 0xFF00FF00).getPixel(width / 2, height / 2), 0xFF00FF00u);
+    }
 }
 
 TEST(BitmapTest, CopyPixelsClipsAgainstBothBitmaps) {
