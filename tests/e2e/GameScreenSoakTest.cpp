@@ -40,14 +40,15 @@ TEST(GameScreenSoak, TheSameSeedPlaysTheSameGame) {
     const auto runOnce = [&](const std::string& name) {
         const pid_t child = ::fork();
         if (child == 0) {
-            test::GameSession session(test::GameSession::size(320, 480, 77));
-            test::GameSoak soak(session, 77, 0.3);
-            // The boot's length varies with what app storage holds, so the game's draws start
-            // from the seed once the main menu shows.
-            const bool booted = session.bootToMainMenu();
-            RandomSource::global().seed(77);
-            std::string fault = booted ? soak.run(40) : "no main menu";
-            {
+            std::string fault;
+            {  // the session's storage folders go with it, before the child exits without unwinding
+                test::GameSession session(test::GameSession::size(320, 480, 77));
+                test::GameSoak soak(session, 77, 0.3);
+                // The boot's length varies with what app storage holds, so the game's draws start
+                // from the seed once the main menu shows.
+                const bool booted = session.bootToMainMenu();
+                RandomSource::global().seed(77);
+                fault = booted ? soak.run(40) : "no main menu";
                 std::ofstream out(traces.path() / name);
                 for (const auto& line : soak.trace) out << line << "\n";
                 out << fault << "\n";
