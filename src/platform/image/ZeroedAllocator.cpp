@@ -1,5 +1,8 @@
 #include "platform/image/ZeroedAllocator.hpp"
 
+#include <cstdlib>
+#include <new>
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
